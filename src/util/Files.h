@@ -23,3 +23,9 @@ std::optional<Bytes> ReadWholeFile(const std::string& path);
 bool PathExists(const std::string& path);
 bool IsRegularFile(const std::string& path);
 bool IsDirectory(const std::string& path);
+
+/// The names in `path` without "." and "..", in the system's order. None when it cannot be opened.
+std::optional<std::vector<std::string>> ListFolder(const std::string& path);
+
+/// False when it cannot be made, or is there already.
+bool MakeFolder(const std::string& path);
