@@ -30,3 +30,23 @@ function(add_present_subdirectories)
         add_subdirectory(${folder})
     endforeach()
 endfunction()
+
+# vexel_embed(TARGET NAME FILE): gives TARGET the header "assets/NAME.h", in which the string_view
+# assets::NAME holds the bytes of FILE. A relative FILE lies in assets/.
+function(vexel_embed target name file)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/assets)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    file(SIZE ${file} size)
+    file(READ ${file} digits HEX)
+    string(REGEX REPLACE "(..)" "\\\\x\\1" bytes "${digits}")
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/assets/${name}.h @ONLY CONTENT [[
+#pragma once
+
+#include <string_view>
+
+namespace assets {
+inline constexpr std::string_view @name@{"@bytes@", @size@};
+}
+]])
+    target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
+endfunction()

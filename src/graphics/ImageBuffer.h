@@ -8,6 +8,11 @@ public:
     using Canvas::Canvas;
     explicit ImageBuffer(const Canvas& source) : Canvas(source) {}
 
+    /// Whether a size that stems from outside the program is one to allocate a picture for.
+    static constexpr bool CanHold(int columns, int rows) {
+        return std::int64_t(columns) * rows <= 4096 * 4096;
+    }
+
     /// Overwrites the pixel; alpha scales the colour towards black.
     void SetPixel(int x, int y, Rgba colour);
 
