@@ -44,12 +44,18 @@ private:
     void ApplyDivergence();
     void ApplyGradient();
     void CarryFlow();
+    void BlowFans();
     void HoldBorderAtAmbient();
+    void ApplyBuoyancy();
+    void CarryHeat();
 
     const Simulation& sim;
 
+    // Working room for one step.
+    BlockGrid<float> openness; ///< 1 where a block takes part in its neighbours' smoothing, else 0
     BlockGrid<float> nextVelocityX;
     BlockGrid<float> nextVelocityY;
     BlockGrid<float> nextPressure;
     BlockGrid<float> nextAirHeat;
+    BlockGrid<float> velocityYBeforeLift;
 };

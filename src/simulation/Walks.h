@@ -1,0 +1,170 @@
+// The ways in which editing visits cells or blocks: boxes, brush stamps, lines and floods. Each
+// takes any coordinates at a cost that the field bounds, and calls `visit(x, y)`.
+#pragma once
+
+#include "simulation/Brush.h"
+#include "util/Dimensions.h"
+#include "util/Numbers.h"
+#include "util/Point.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+/// A rectangle with its edges included. It is empty when they are the wrong way round.
+struct Area {
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    static constexpr Area Between(int x1, int y1, int x2, int y2) {
+        return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    }
+    static constexpr Area Around(ui::Point centre, ui::Point radius) {
+        const long long x = centre.X;
+        const long long y = centre.Y;
+        return {SaturateToInt(x - radius.X), SaturateToInt(y - radius.Y),
+                SaturateToInt(x + radius.X), SaturateToInt(y + radius.Y)};
+    }
+
+    constexpr bool Contains(int x, int y) const {
+        return x >= left && x <= right && y >= top && y <= bottom;
+    }
+};
+
+inline constexpr Area AllCells{0, 0, FieldWidth - 1, FieldHeight - 1};
+inline constexpr Area AllBlocks{0, 0, BlocksWide - 1, BlocksHigh - 1};
+
+/// The part of `box` within `limits`, in reading order.
+void WalkBox(Area box, Area limits, auto visit) {
+    const int left = std::max(box.left, limits.left);
+    const int right = std::min(box.right, limits.right);
+    const int bottom = std::min(box.bottom, limits.bottom);
+    for (int y = std::max(box.top, limits.top); y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            visit(x, y);
+}
+
+/// The outermost ring of blocks.
+void WalkBorderBlocks(auto visit) {
+    for (int x = 0; x < BlocksWide; ++x) {
+        visit(x, 0);
+        visit(x, BlocksHigh - 1);
+    }
+    for (int y = 1; y < BlocksHigh - 1; ++y) {
+        visit(0, y);
+        visit(BlocksWide - 1, y);
+    }
+}
+
+/// The cells of the field under the non-zero bytes of a centred bitmap, in reading order.
+void WalkBitmap(ByteView bitmap, ui::Point centre, ui::Point radius, auto visit) {
+    const Area stamp = Area::Around(centre, radius);
+    const int width = 2 * radius.X + 1;
+    WalkBox(stamp, AllCells, [&](int x, int y) {
+        if (bitmap[(y - stamp.top) * width + (x - stamp.left)])
+            visit(x, y);
+    });
+}
+
+/// A null brush covers nothing.
+void WalkBrush(const Brush* brush, ui::Point centre, auto visit) {
+    if (brush)
+        WalkBitmap(brush->GetBitmap(), centre, brush->GetRadius(), visit);
+}
+
+/// What a line does where it steps sideways.
+enum class Corners {
+    Cut,          ///< its cells touch only diagonally there
+    Filled,       ///< one more cell joins them, so that nothing leaks through a thin line
+    FilledPastEnd ///< likewise, and even when that cell lies beyond the line's end
+};
+
+/// A line needs its corners filled only when it is drawn with single cells.
+inline Corners CornersFor(const Brush* brush, Corners whenThin = Corners::Filled) {
+    return brush && brush->GetRadius() == ui::Point{} ? whenThin : Corners::Cut;
+}
+
+/// The points of a line, upwards along its longer axis. They may lie outside the field, but those
+/// from which no brush reaches it are left out.
+void WalkLine(ui::Point from, ui::Point to, Corners corners, auto visit) {
+    constexpr int Reach = Brush::MaxRadius + FieldWidth;
+    const auto distance = [](long long a, long long b) { return a < b ? b - a : a - b; };
+
+    // From here on X is the longer axis.
+    const bool steep = distance(from.Y, to.Y) > distance(from.X, to.X);
+    if (steep) {
+        std::swap(from.X, from.Y);
+        std::swap(to.X, to.Y);
+    }
+    if (to.X < from.X)
+        std::swap(from, to);
+    const auto plot = [&](int x, long long y) {
+        if (distance(y, 0) <= Reach)
+            steep ? visit(static_cast<int>(y), x) : visit(x, static_cast<int>(y));
+    };
+
+    const long long run = distance(from.X, to.X);
+    const double slope = run ? static_cast<double>(distance(from.Y, to.Y)) / run : 0.0;
+    const int direction = from.Y < to.Y ? 1 : -1;
+
+    const int first = std::max(from.X, -Reach);
+    const double skippedRise = slope * distance(from.X, first);
+    const long long skippedRows = std::llround(skippedRise);
+    long long y = from.Y + direction * skippedRows;
+    auto error = static_cast<float>(skippedRise - skippedRows);
+
+    const float step = Rounded(static_cast<float>(slope));
+    for (int x = first; x <= std::min(to.X, Reach); ++x) {
+        plot(x, y);
+        error = Rounded(error + step);
+        if (error < 0.5f)
+            continue;
+        y += direction;
+        error -= 1.0f;
+        const bool pastEnd = (y - to.Y) * direction > 0;
+        if (corners == Corners::FilledPastEnd || (corners == Corners::Filled && !pastEnd))
+            plot(x, y);
+    }
+}
+
+/// A scan-line flood from `start` through the edge neighbours for which `admits(x, y)` holds. It
+/// takes no step outwards from an edge of `limits`, and visits nothing twice, whether or not the
+/// visit changes what `admits` says. The start is not tested, and must lie in the field.
+void Flood(ui::Point start, Area limits, auto admits, auto visit) {
+    std::vector<bool> visited(FieldWidth * FieldHeight);
+    const auto isOpen = [&](int x, int y) { return !visited[y * FieldWidth + x] && admits(x, y); };
+
+    std::vector<ui::Point> pending{start};
+    while (!pending.empty()) {
+        const ui::Point seed = pending.back();
+        pending.pop_back();
+        const int y = seed.Y;
+        if (visited[y * FieldWidth + seed.X])
+            continue;
+
+        int left = seed.X;
+        int right = seed.X;
+        while (left > limits.left && isOpen(left - 1, y))
+            --left;
+        while (right < limits.right && isOpen(right + 1, y))
+            ++right;
+        for (int x = left; x <= right; ++x) {
+            visited[y * FieldWidth + x] = true;
+            visit(x, y);
+        }
+
+        const auto seedRow = [&](int row) {
+            for (int x = left; x <= right; ++x)
+                if (isOpen(x, row))
+                    pending.push_back({x, row});
+        };
+        if (y > limits.top)
+            seedRow(y - 1);
+        if (y < limits.bottom)
+            seedRow(y + 1);
+    }
+}
