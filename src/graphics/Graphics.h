@@ -19,6 +19,8 @@ public:
     static constexpr int LineHeight = 12;
 
     Graphics() : Canvas(WindowWidth, WindowHeight) {}
+    /// A surface of another size, as a panel needs.
+    Graphics(int columns, int rows) : Canvas(columns, rows) {}
 
     ImageBuffer DumpFrame() const { return ImageBuffer(*this); }
 
