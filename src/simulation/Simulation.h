@@ -1,0 +1,249 @@
+#pragma once
+
+#include "simulation/Air.h"
+#include "simulation/Channels.h"
+#include "simulation/Element.h"
+#include "simulation/Grid.h"
+#include "simulation/NewtonianGravity.h"
+#include "simulation/Particle.h"
+#include "simulation/Sign.h"
+#include "simulation/SimTool.h"
+#include "simulation/StickmanState.h"
+#include "simulation/Walls.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class GameOfLife;
+struct Snapshot;
+
+/// The values of `Simulation::gravityMode`. Any other acts as `GRAVITY_VERTICAL`.
+enum GravityMode : int { GRAVITY_VERTICAL, GRAVITY_OFF, GRAVITY_RADIAL };
+
+/// The values of `Simulation::edgeMode`.
+enum EdgeMode : int { EDGE_OPEN, EDGE_SOLID };
+
+/// What `PartCreate` takes in place of a slot's index.
+enum CreationMode : int {
+    CREATE_CHECKED = -1,  ///< only where the element could move to
+    CREATE_BY_BRUSH = -2, ///< only on an empty cell; may set an occupant's `ctype` instead
+    CREATE_FORCED = -3,   ///< whatever is there
+};
+
+/// What happens to a particle that tries to enter a cell.
+enum class Move : std::uint8_t {
+    Blocked,
+    Swap,    ///< it takes the cell, and an occupant takes its place
+    Share,   ///< it joins the occupant
+    Depends, ///< on the occupant's state; acts as `Swap` where no rule decides
+};
+
+/// When an element's script runs, relative to its own update function.
+enum class ScriptUpdateMode : std::uint8_t { None, After, Instead };
+
+inline constexpr int FighterSlots = 256;
+inline constexpr int MaxFighters = 100;
+
+/// A spark's `life` when it is made.
+inline constexpr int SparkLife = 4;
+
+// The bits of a SOAP particle's `ctype` that tell of a bond.
+inline constexpr int SoapLinkedForward = 2; ///< to the index in `tmp`
+inline constexpr int SoapLinkedBack = 4;    ///< to the index in `tmp2`
+
+/// The whole world of one field, and the operations that change it. It belongs to one thread at a
+/// time, and is too large for a stack.
+class Simulation {
+public:
+    Simulation();
+    ~Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    /// Empties the field. Settings and element definitions stay.
+    void ClearSim();
+
+    /// Advances by one frame, or while paused only brings the maps up to date.
+    void StepFrame();
+
+    std::unique_ptr<Snapshot> TakeSnapshot() const;
+    void RestoreSnapshot(const Snapshot& snapshot);
+
+    // Elements.
+
+    /// The definition of NONE for anything that is not an element id.
+    const Element& ElementOf(int type) const { return elements[IsElementId(type) ? type : 0]; }
+    bool IsEnabledElement(int type) const { return IsElementId(type) && elements[type].Enabled; }
+    /// Ignores case; -1 when no enabled element has the name.
+    int ElementIdByName(std::string_view name) const;
+    /// To be called after any change to `elements`.
+    void BuildMoveTable();
+
+    // The lives of particles.
+
+    /// `index` is a live slot to make anew, or a `CreationMode`. `type` may carry a creation value.
+    /// SPRK sparks the conductor in the cell. Gives the particle's index, or -1.
+    int PartCreate(int index, int x, int y, int type);
+    void PartKill(int index);
+    /// Keeps the other fields, and tells whether the particle is still there: NONE and disabled
+    /// elements remove it. Arguments out of range change nothing, and give false.
+    bool PartChangeType(int index, int x, int y, int type);
+    bool PartChangeType(const PlacedParticle& placed, int type) {
+        return PartChangeType(placed.index, placed.x, placed.y, type);
+    }
+    /// Removes the energy particle of the cell, or else its ordinary one.
+    void DeleteAt(int x, int y);
+    /// One cell of a brush stroke; bit 0 of `flags` is replace mode. 1 if a creation failed.
+    int PlacePart(int x, int y, int type, int flags);
+
+    /// For callers that fill in a particle themselves; -1 when the store is full. The slot comes
+    /// back at the next frame step if its type is left 0.
+    int TakeFreeSlot();
+    /// Derives the maps, the free list and `particleCount` from the particles.
+    void RebuildMaps();
+
+    /// The SOAP particle that a bond names; null if the index names anything else.
+    Particle* SoapPartner(int index) {
+        const bool isSoap = index >= 0 && index < MaxParticles && parts[index].type == PT_SOAP;
+        return isSoap ? &parts[index] : nullptr;
+    }
+    void UnlinkBonds(int index);
+
+    // Electricity.
+
+    /// Turns a particle into a spark that remembers what it was, without asking whether it conducts
+    /// and without heating it. Tells whether the particle is still there.
+    bool Spark(const PlacedParticle& conductor, int life = SparkLife);
+    /// The heat that a new spark gives to the metal it sits on.
+    void HeatBySpark(Particle& spark) const;
+    /// Sparks a PSCN that touches an NSCN.
+    void SparkJunction(int x, int y);
+    /// Sparks the idle INST network through a cell, and tells whether there was one.
+    bool SparkInstNetwork(int x, int y);
+    /// Starts a pulse through the conductive walls joined to a block.
+    void ElectrifyWalls(int blockX, int blockY);
+
+    // Moves and surroundings.
+
+    /// The cell must lie in the field.
+    Move ClassifyMove(int type, int x, int y) const;
+    Move ClassifyMoveChecked(int type, int x, int y) const {
+        return InField(x, y) ? ClassifyMove(type, x, y) : Move::Blocked;
+    }
+    /// Settles the mover's encounter with whatever is at the target, which may remove the mover,
+    /// and tells whether the caller may put it there.
+    bool AttemptMove(int index, int x, int y, int toX, int toY);
+    /// False outside the field.
+    bool WallBlocksType(int x, int y, int type) const;
+    /// `type` if it lies halfway between two particles, else 0; for INSL, whatever lies there.
+    int TypeMidway(int first, int second, int type) const;
+    /// The nearest other particle of a type (-1: any) with `life` 0, by Manhattan distance; or -1.
+    int NearestOfType(int index, int type, int maxDistance = -1) const;
+
+    float& PressureAt(int x, int y) { return air.pressure.AtCell(x, y); }
+    float PressureAt(int x, int y) const { return air.pressure.AtCell(x, y); }
+
+    // Settings.
+    int edgeMode = EDGE_OPEN;
+    int gravityMode = GRAVITY_VERTICAL;
+    bool legacyHeat = false; ///< heat is not simulated
+    bool ambientHeat = false;
+    bool waterEqualisation = false;
+    bool prettyRiduvas = false;
+    bool paused = false;
+    int framesToStep = 0;   ///< frames still to run while paused
+    int replaceElement = 0; ///< what replace mode and specific delete act on; 0 is anything
+    int replaceFlags = 0;
+
+    // Definitions.
+    std::array<Element, PT_NUM> elements;
+    std::vector<SimTool> tools = BuildSimToolList();
+    /// Called for the particles of elements whose mode is not `None`. Non-zero ends the turn.
+    std::function<int(UpdateContext&)> scriptUpdate;
+    std::array<ScriptUpdateMode, PT_NUM> scriptUpdateModes{};
+
+    // Particles.
+    std::array<Particle, MaxParticles> parts{};
+    CellGrid<MapEntry> pmap;
+    CellGrid<MapEntry> energyMap;
+    int lastActiveIndex = 0; ///< no slot above it is in use
+    int firstFree = 0;       ///< -1 when the store is full
+    int particleCount = 0;   ///< as of the last frame step
+    /// Counted anew in each pass. In between it follows creation and removal, but no type change.
+    std::array<int, PT_NUM> elementCount{};
+
+    // Blocks.
+    BlockGrid<std::uint8_t> wallMap;
+    BlockGrid<std::uint8_t> elecMap; ///< frames for which a wall stays powered
+    BlockGrid<float> fanVx;
+    BlockGrid<float> fanVy;
+    Air air{*this};
+    NewtonianGravity gravity{wallMap};
+
+    // What elements keep outside their particles.
+    StickmanState stickman1;
+    StickmanState stickman2;
+    std::array<StickmanState, FighterSlots> fighters{}; ///< by the low byte of a FIGH's `tmp`
+    std::uint8_t fighterCount = 0;
+    PortalStore portalStore{};
+    std::array<WirelessChannel, ChannelCount> wireless{};
+    int empFlash = 0; ///< 0..40
+
+    std::vector<Sign> signs;
+    int frameCount = 0; ///< particle passes so far
+
+    // Requests to the next frame.
+    bool gravityWallsChanged = false;
+    bool forceOvercrowdingCheck = false;
+    bool ppipChanged = false;
+    int wirelessSettle = 0; ///< passes in which pending wireless states become current
+
+private:
+    // Store.cpp
+    void ResetFreeList();
+    void Unmap(int index);
+    void ReleaseAttachments(int index);
+
+    // Creation.cpp
+    int ChooseSlot(int index, int x, int y, int type);
+    int SparkCell(int index, int x, int y);
+
+    // MoveRules.cpp
+    Move ClassifySpecialMove(int type, int x, int y, Move fromTable) const;
+    bool WallKeepsOut(int wall, const Element& element, bool powered) const;
+
+    // Frame.cpp
+    void StepAirAndGravity();
+    void CountDownWalls();
+    void RunParticlePass();
+    void CollapseOvercrowdedCells();
+    void AgeParticles();
+
+    /// [mover][occupant]
+    std::array<std::array<Move, PT_NUM>, PT_NUM> canMove{};
+
+    /// For each free slot, the next. Kept apart from the particles, where a stray write to a dead
+    /// one cannot reach it.
+    std::array<int, MaxParticles> nextFree{};
+    CellGrid<int> cellCount; ///< ordinary particles, as of the last frame step
+
+    int sandColour = 0;      ///< -20..20, added to the tint of new riduvas
+    int sandColourPhase = 0; ///< degrees
+
+    std::unique_ptr<GameOfLife> gameOfLife;
+    std::vector<ui::Point> pendingCells; ///< the stack of the electrical floods
+};
+
+inline Move Simulation::ClassifyMove(int type, int x, int y) const {
+    if (!IsElementId(type)) [[unlikely]]
+        return Move::Blocked;
+    // The particle's own type counts: some rules change it without telling the map.
+    const MapEntry entry = pmap[y][x];
+    const Move move = canMove[type][entry ? parts[entry.Index()].type & 0xFF : PT_NONE];
+    if (move == Move::Depends || wallMap.AtCell(x, y)) [[unlikely]]
+        return ClassifySpecialMove(type, x, y, move);
+    return move;
+}

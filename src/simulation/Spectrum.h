@@ -1,0 +1,39 @@
+// The colour of light: 30 bits, one for each band of wavelengths, from blue up to red.
+#pragma once
+
+#include "util/Colour.h"
+#include "util/Numbers.h"
+
+#include <bit>
+
+inline constexpr int SpectrumBits = 30;
+inline constexpr int FullSpectrum = (1 << SpectrumBits) - 1;
+
+/// Five neighbouring bits, the width that filters and prisms let through.
+inline constexpr int BandBits = 5;
+constexpr int BandFrom(int lowestBit) {
+    return ((1 << BandBits) - 1) << lowestBit;
+}
+
+/// The band that moves up by `bitsPerKelvin` from freezing point on.
+inline int BandOfTemperature(float kelvin, float bitsPerKelvin) {
+    const float lowestBit = Rounded(Rounded(kelvin - 273.0f) * bitsPerKelvin);
+    return BandFrom(static_cast<int>(ClampFloat(lowestBit, 0, SpectrumBits - BandBits)));
+}
+
+/// What a filter at this temperature lets through.
+inline int FilterBand(float kelvin) {
+    return BandOfTemperature(kelvin, 0.025f);
+}
+
+/// Channels can exceed 255.
+constexpr Rgba SpectrumColour(int spectrum) {
+    const auto strength = [=](int lowestBit) {
+        return std::popcount(static_cast<unsigned>(spectrum) >> lowestBit & 0xFFF);
+    };
+    const int red = strength(18);
+    const int green = strength(9);
+    const int blue = strength(0);
+    const int scale = 624 / (red + green + blue + 1);
+    return {red * scale, green * scale, blue * scale};
+}

@@ -1,0 +1,54 @@
+// The elements of the Force menu.
+#pragma once
+
+#include "simulation/elements/Kit.h"
+
+struct Element_ACEL : Element {
+    Element_ACEL();
+    static int UpdateFunc(UpdateContext& self);
+    static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
+};
+
+struct Element_DCEL : Element {
+    Element_DCEL();
+    static int UpdateFunc(UpdateContext& self);
+    static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
+};
+
+struct Element_DMG : Element {
+    Element_DMG();
+    static int UpdateFunc(UpdateContext& self);
+    static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
+};
+
+struct Element_FRAY : Element {
+    Element_FRAY();
+    static int UpdateFunc(UpdateContext& self);
+};
+
+struct Element_FRME : Element {
+    Element_FRME();
+    static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
+};
+
+struct Element_PIPE : Element {
+    Element_PIPE();
+    static int UpdateFunc(UpdateContext& self);
+    static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
+
+    /// Whether a segment of either kind of pipe carries nothing.
+    static bool IsEmpty(const Particle& pipe) { return (pipe.tmp & 0xFF) == PT_NONE; }
+    /// Copies a particle into an empty segment. The caller removes the original.
+    static void Load(Particle& pipe, const Particle& cargo);
+};
+
+struct Element_PSTN : Element {
+    Element_PSTN();
+    static int UpdateFunc(UpdateContext& self);
+    static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
+};
+
+struct Element_REPL : Element {
+    Element_REPL();
+    static int UpdateFunc(UpdateContext& self);
+};
