@@ -1,5 +1,5 @@
 // The font's pictures, by name. They are characters like any other: put them in a text or hand them
-// to DrawChar. Layers of one picture line up when drawn at the same place, the fill first.
+// to DrawChar. Layers of one picture line up when drawn at the same place, in the order listed.
 #pragma once
 
 namespace glyph {
@@ -35,14 +35,14 @@ inline constexpr char Hidden = '\xC8';
 // Tools.
 inline constexpr char SignFill = '\xA1';
 inline constexpr char SignOutline = '\xA0';
-inline constexpr char PipetteFill = '\xE6';
-inline constexpr char PipetteOutline = '\xE7';
+inline constexpr char Pipette = '\xE6';
+inline constexpr char PipetteSample = '\xE7';
 inline constexpr char Magnifier = '\xE5';
 
 // Marks on a save's thumbnail.
 inline constexpr char History = '\xA6';
-inline constexpr char PrivateFill = '\xCD';
-inline constexpr char PrivateOutline = '\xCE';
+inline constexpr char PrivateShackle = '\xCD';
+inline constexpr char PrivateBody = '\xCE';
 
 // The score bubble: a left cap, a middle for each digit but the last, a last cell and a right cap.
 inline constexpr char BubbleFillLeft = '\xBB';
