@@ -18,6 +18,7 @@
 #include <vector>
 
 class GameOfLife;
+class GameSave;
 struct Snapshot;
 
 /// The values of `Simulation::gravityMode`. Any other acts as `GRAVITY_VERTICAL`.
@@ -71,6 +72,16 @@ public:
 
     std::unique_ptr<Snapshot> TakeSnapshot() const;
     void RestoreSnapshot(const Snapshot& snapshot);
+
+    // Saves. They neither carry nor change the settings here: that is left to the caller.
+
+    /// Pastes a save with its corner on the block that holds (x, y); its particles enter the maps
+    /// at the next frame step. 1 for a null save, else 0. Expands the save first, which may throw.
+    int LoadGameSaveAt(int x, int y, GameSave* save);
+    int LoadGameSave(GameSave* save) { return LoadGameSaveAt(0, 0, save); }
+    /// The corners come in any order, are both included, and are kept within the field.
+    std::unique_ptr<GameSave> SaveRegion(int x1, int y1, int x2, int y2) const;
+    std::unique_ptr<GameSave> SaveWhole() const;
 
     // Elements.
 
@@ -210,6 +221,10 @@ private:
     // Creation.cpp
     int ChooseSlot(int index, int x, int y, int type);
     int SparkCell(int index, int x, int y);
+
+    // saves/Conversion.cpp
+    void PasteParticles(const GameSave& save, ui::Point offset);
+    int ClaimSlotAt(int x, int y);
 
     // MoveRules.cpp
     Move ClassifySpecialMove(int type, int x, int y, Move fromTable) const;
