@@ -1,5 +1,7 @@
 #include "client/Client.h"
 
+#include "client/http/HttpConnection.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
@@ -37,6 +39,7 @@ Client::Client() : session(ReadSession(preferences.LookUp(SessionPreference).val
 }
 
 Client::~Client() {
+    GoOffline();
     instance = nullptr;
 }
 
@@ -46,6 +49,7 @@ Client& Client::Instance() {
 }
 
 void Client::Close() {
+    GoOffline();
     SavePreferences();
 }
 
@@ -75,16 +79,6 @@ void Client::SetUserSession(UserSession replacement) {
     }
     for (ClientListener* listener : listeners)
         listener->NotifySessionChanged(*this);
-}
-
-std::string Client::LastErrorText() const {
-    const std::lock_guard lock(mutex);
-    return lastErrorText;
-}
-
-void Client::SetLastErrorText(std::string text) {
-    const std::lock_guard lock(mutex);
-    lastErrorText = std::move(text);
 }
 
 bool Client::SavePreferences() {

@@ -3,16 +3,27 @@
 #include "client/AvailableUpdate.h"
 #include "client/ClientListener.h"
 #include "client/Preferences.h"
+#include "client/Result.h"
 #include "client/StampStore.h"
 #include "client/UserSession.h"
+#include "client/requests/Request.h"
 #include "util/Bytes.h"
 
 class GameSave;
+class HttpConnection;
+class PollableFlag;
 class SaveFile;
+class SaveInfo;
+struct CommentRecord;
+struct HttpResponse;
+struct SaveListing;
+struct StartUpAnswer;
+struct TagListing;
+struct UserInfo;
 
 /// The screens' one door to everything outside the program: preferences, stamps, local files and
 /// the save server. Listeners are subscribed and told on the main thread; preferences, stamps, the
-/// session and the error text may be used from any.
+/// session and the blocking server operations may be used from any.
 class Client {
 public:
     /// Reads the preferences and the stamp index from the working directory. Only one Client may
@@ -26,7 +37,15 @@ public:
     /// The Client that exists now.
     static Client& Instance();
 
-    /// Called once, after the last window has gone.
+    /// True from just before an update is installed until the new program starts.
+    static constexpr std::string_view JustUpdatedPreference = "version.update";
+
+    /// Goes online, through `proxy` (host or host:port) unless that is empty, and asks the server
+    /// for news without waiting for it.
+    void StartUp(const std::string& proxy);
+    /// Hands what has arrived to whoever waits for it. Never blocks.
+    void Poll();
+    /// Called once, after the last window has gone. Does not wait for the server.
     void Close();
 
     void Subscribe(ClientListener* listener);
@@ -36,8 +55,54 @@ public:
     UserSession GetUserSession() const;
     void SetUserSession(UserSession replacement);
 
-    /// Why the latest failed operation of any thread failed.
-    std::string LastErrorText() const;
+    // Empty until the server's news has arrived.
+    std::string GetDailyMessage() const { return dailyMessage; }
+    AvailableUpdate GetAvailableUpdate() const { return availableUpdate; }
+
+    // The save server. These operations block their thread until it has answered, or until another
+    // thread sets `cancel`. A date of 0 stands for a save's current version.
+
+    /// A host, optionally followed by ":" and a port. The web pages lie there too.
+    std::string SaveServerHost() const;
+    /// The address of `path`, which begins with "/", in the server's interface.
+    std::string SaveServerUrl(std::string_view path) const;
+
+    /// Main thread only. The session is not taken into use: that is for SetUserSession.
+    Result<UserSession> SignIn(const std::string& name, std::string_view password);
+
+    /// `sort` is "date" or "votes"; `category` is "Favourites", "by:" and a name, or empty.
+    Result<SaveListing> QuerySaves(int start, int count, std::string_view query,
+                                   std::string_view sort, std::string_view category,
+                                   const PollableFlag* cancel = nullptr) const;
+    Result<TagListing> FetchTagList(int start, int count, std::string_view query,
+                                    const PollableFlag* cancel = nullptr) const;
+    Result<SaveInfo> FetchSaveInfo(int id, int date) const;
+    Result<Bytes> DownloadSaveBytes(int id, int date) const;
+    HttpResponse DownloadScript(std::string_view author, std::string_view name) const;
+
+    // These fail without a request while nobody is signed in.
+
+    /// Gives `save` the id that the server chose; a failed upload leaves it with none.
+    Result<> SubmitSave(SaveInfo& save) const;
+    /// 1 votes up, anything else down.
+    Result<> CastVote(int id, int direction) const;
+    Result<> PostComment(int id, const std::string& comment) const;
+    Result<> FileReport(int id, const std::string& reason) const;
+    Result<> SetFavourite(int id, bool favourite) const;
+    /// Unpublishes.
+    Result<> HideSave(int id) const;
+    Result<> RemoveSave(int id) const;
+    /// Like DropTag, gives the save's tags after the change.
+    Result<std::vector<std::string>> AttachTag(int id, std::string_view tag) const;
+    Result<std::vector<std::string>> DropTag(int id, std::string_view tag) const;
+
+    // These only build a request, for RequestBroker::Submit.
+
+    RequestFor<Bytes> RequestSaveData(int id, int date) const;
+    RequestFor<SaveInfo> GetSaveAsync(int id, int date) const;
+    RequestFor<std::vector<CommentRecord>> GetCommentsAsync(int id, int start, int count) const;
+    RequestFor<UserInfo> GetUserInfoAsync(std::string_view name) const;
+    RequestFor<std::monostate> SaveUserInfoAsync(const UserInfo& info) const;
 
     // Preferences
 
@@ -96,14 +161,19 @@ public:
     static int CreateFolder(const std::string& path);
 
 private:
-    void SetLastErrorText(std::string text);
+    void Apply(const StartUpAnswer& answer);
+    void GoOffline();
 
     Preferences preferences;
     StampStore stamps;
     std::vector<ClientListener*> listeners;
 
-    /// Guards the session and the error text. Never held during a request or a notification.
+    std::unique_ptr<HttpConnection> startUpRequest;
+    UserSession startUpSession; ///< the one that request was sent with
+    std::string dailyMessage;
+    AvailableUpdate availableUpdate;
+
+    /// Guards the session. Never held during a request or a notification.
     mutable std::mutex mutex;
     UserSession session;
-    std::string lastErrorText;
 };

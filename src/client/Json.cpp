@@ -88,8 +88,12 @@ bool Json::AsBool() const {
     return value->is_boolean() && value->get<bool>();
 }
 
+double Json::AsNumber() const {
+    return IsNumber() ? value->get<double>() : 0;
+}
+
 int Json::AsInt() const {
-    return IsNumber() ? ToInt(value->get<double>()) : 0;
+    return ToInt(AsNumber());
 }
 
 std::string Json::AsText() const {

@@ -31,6 +31,7 @@ public:
     bool IsText() const;
 
     bool AsBool() const;
+    double AsNumber() const;
     /// Truncated towards zero; numbers beyond an int's range saturate.
     int AsInt() const;
     std::string AsText() const;

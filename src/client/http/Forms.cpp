@@ -1,10 +1,14 @@
 #include "client/http/Forms.h"
 
+#include "client/UserSession.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 namespace {
+
+constexpr const char* SessionHeader = "X-Auth-Session-Key";
 
 /// A short text that occurs in no value. Each round appends the character that follows the text so
 /// far least often, which leaves at most one in 62 of its occurrences.
@@ -29,18 +33,18 @@ std::string ChooseBoundary(const std::vector<FormField>& fields) {
 
 } // namespace
 
-HttpRequest HttpGetRequest(std::string url, const std::optional<HttpCredentials>& credentials) {
+HttpRequest HttpGetRequest(std::string url, const UserSession& session) {
     HttpRequest request{.url = std::move(url)};
-    if (credentials)
-        request.headers = {{"X-Auth-User-Id", std::to_string(credentials->userId)},
-                           {"X-Auth-Session-Key", credentials->sessionId}};
+    if (session.IsSignedIn())
+        request.headers = {{"X-Auth-User-Id", std::to_string(session.UserId)},
+                           {SessionHeader, session.SessionId}};
     return request;
 }
 
 HttpRequest HttpFormRequest(std::string url, const std::vector<FormField>& fields,
-                            const std::optional<HttpCredentials>& credentials) {
+                            const UserSession& session) {
     const std::string boundary = ChooseBoundary(fields);
-    HttpRequest request = HttpGetRequest(std::move(url), credentials);
+    HttpRequest request = HttpGetRequest(std::move(url), session);
     request.headers.push_back({"Content-type", "multipart/form-data, boundary=" + boundary});
 
     std::string& body = request.body;
@@ -53,4 +57,8 @@ HttpRequest HttpFormRequest(std::string url, const std::vector<FormField>& field
     }
     body += "--" + boundary + "--\r\n";
     return request;
+}
+
+bool IsAuthenticated(const HttpRequest& request) {
+    return std::ranges::count(request.headers, SessionHeader, &HttpHeader::name) > 0;
 }

@@ -4,13 +4,7 @@
 
 #include "client/http/Http.h"
 
-#include <optional>
-
-/// Whom a request is made for.
-struct HttpCredentials {
-    int userId = 0;
-    std::string sessionId;
-};
+struct UserSession;
 
 struct FormField {
     std::string name;
@@ -18,8 +12,11 @@ struct FormField {
     std::string fileName; ///< makes the field a file upload unless it is empty
 };
 
-HttpRequest HttpGetRequest(std::string url, const std::optional<HttpCredentials>& credentials);
+/// Carries the authentication headers if somebody is signed in to `session`.
+HttpRequest HttpGetRequest(std::string url, const UserSession& session);
 
-/// A multipart/form-data POST of the fields, in their order.
+/// A multipart/form-data POST of the fields, in their order, authenticated in the same way.
 HttpRequest HttpFormRequest(std::string url, const std::vector<FormField>& fields,
-                            const std::optional<HttpCredentials>& credentials);
+                            const UserSession& session);
+
+bool IsAuthenticated(const HttpRequest& request);
