@@ -10,6 +10,7 @@
 #include "simulation/SimTool.h"
 #include "simulation/StickmanState.h"
 #include "simulation/Walls.h"
+#include "util/Vec2.h"
 
 #include <array>
 #include <functional>
@@ -17,7 +18,9 @@
 #include <string_view>
 #include <vector>
 
+class Brush;
 class GameOfLife;
+struct PointSample;
 class GameSave;
 struct Snapshot;
 
@@ -32,6 +35,34 @@ enum CreationMode : int {
     CREATE_CHECKED = -1,  ///< only where the element could move to
     CREATE_BY_BRUSH = -2, ///< only on an empty cell; may set an occupant's `ctype` instead
     CREATE_FORCED = -3,   ///< whatever is there
+};
+
+/// The bits of `Simulation::replaceFlags`, and of the flags that painting takes.
+enum PaintFlags : int {
+    PAINT_AS_SET = -1, ///< stands for `Simulation::replaceFlags`
+    PAINT_PLAIN = 0,
+    PAINT_REPLACE = 1,
+    PAINT_SPECIFIC_DELETE = 2, ///< yields to `PAINT_REPLACE`
+};
+
+/// As the thing that a flood matches: whatever lies where it starts.
+inline constexpr int MatchStart = -1;
+
+/// How a colour combines with a particle's decoration. Any other value changes nothing.
+enum DecoMode : int {
+    DECO_DRAW,
+    DECO_ADD,
+    DECO_SUBTRACT,
+    DECO_MULTIPLY,
+    DECO_DIVIDE,
+    DECO_SMUDGE,
+    DECO_CLEAR,
+};
+
+/// The four sparks that circle a portal. Its `life` holds the distances, its `ctype` the angles.
+struct Orbits {
+    std::array<int, 4> distances; ///< 0..255
+    std::array<int, 4> angles;    ///< 0..255
 };
 
 /// What happens to a particle that tries to enter a cell.
@@ -156,6 +187,59 @@ public:
 
     float& PressureAt(int x, int y) { return air.pressure.AtCell(x, y); }
     float PressureAt(int x, int y) const { return air.pressure.AtCell(x, y); }
+    /// The ordinary particle of a cell, or else its energy particle; null if there is neither, or
+    /// outside the field.
+    Particle* ParticleAt(int x, int y);
+    /// The pull on a cell of the field: of the gravity mode and of the Newtonian field, each
+    /// scaled.
+    Vec2 GravityAt(int x, int y, float elementGravity, float newtonianFactor) const;
+    PointSample SamplePoint(int x, int y) const;
+
+    // Editing. Any coordinates will do, corners come in either order, and a null brush paints
+    // nothing.
+
+    // Type 0 erases. `type` may carry a creation value.
+    void CreateParts(int x, int y, int type, const Brush* brush, int flags = PAINT_AS_SET);
+    void CreateLine(int x1, int y1, int x2, int y2, int type, const Brush* brush,
+                    int flags = PAINT_AS_SET);
+    void CreateBox(int x1, int y1, int x2, int y2, int type, int flags = PAINT_AS_SET);
+    /// 0 if the flood ran and could create nothing; otherwise 1, also when it was refused.
+    int FloodParts(int x, int y, int type, int matchType = MatchStart, int flags = PAINT_AS_SET);
+    /// A leakproof line of single particles, whatever the replace flags are.
+    void PartLine(int x1, int y1, int x2, int y2, int type);
+    /// Removes particles, walls and signs from (x, y) to (x + w, y + h), both included.
+    void ClearRect(int x, int y, int w, int h);
+
+    // Positions and radii are in cells, and any byte is taken as a wall. A brush gives its radius
+    // in place of (rx, ry); without one these still paint.
+    void SetWallCell(int x, int y, int wall);
+    void CreateWalls(int x, int y, int rx, int ry, int wall, const Brush* brush = nullptr);
+    void CreateWallLine(int x1, int y1, int x2, int y2, int rx, int ry, int wall,
+                        const Brush* brush = nullptr);
+    void CreateWallBox(int x1, int y1, int x2, int y2, int wall);
+    /// 0 when asked to erase where there is no wall; otherwise 1.
+    int FloodWalls(int x, int y, int wall, int matchType = MatchStart);
+    /// Builds or removes the ring of walls. Anything but `EDGE_SOLID` is `EDGE_OPEN`.
+    void SetEdgeMode(int mode);
+
+    // `mode` is a `DecoMode`.
+    void DecoPoint(int x, int y, Rgba colour, int mode);
+    void DecoBrush(int x, int y, Rgba colour, int mode, const Brush* brush);
+    void DecoLine(int x1, int y1, int x2, int y2, Rgba colour, int mode, const Brush* brush);
+    void DecoBox(int x1, int y1, int x2, int y2, Rgba colour, int mode);
+
+    // An id that does not index `tools` applies nothing.
+    void ToolBrush(int x, int y, int toolId, const Brush* brush, float strength = 1.0f);
+    void ToolLine(int x1, int y1, int x2, int y2, int toolId, const Brush* brush,
+                  float strength = 1.0f);
+    void ToolBox(int x1, int y1, int x2, int y2, int toolId, float strength = 1.0f);
+
+    /// Sets a particle field throughout the connected body of the element at (x, y), and tells
+    /// whether there was one.
+    bool FloodProperty(int x, int y, const FieldDescriptor& field, double value);
+
+    static Orbits UnpackOrbitBytes(const Particle& portal);
+    static void PackOrbitBytes(Particle& portal, const Orbits& orbits);
 
     // Settings.
     int edgeMode = EDGE_OPEN;
