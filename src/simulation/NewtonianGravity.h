@@ -27,6 +27,9 @@ public:
     /// No field, no mass and nothing masked.
     void ResetFields();
 
+    /// False for the blocks that `BuildMask` found cut off.
+    bool ActsOn(int blockX, int blockY) const { return mask[blockY][blockX] != 0; }
+
     bool enabled = false; ///< whether the worker runs; set by `StartWorker` and `StopWorker`
 
     BlockGrid<float> massMap;

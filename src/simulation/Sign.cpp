@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::size_t LongestShown = 255;
 
-bool IsLink(const std::string& text) {
+bool HasLinkForm(const std::string& text) {
     static const Regex link("^{[c|t]:[0-9]*|.*}$");
     return text.starts_with('{') && link.Matches(text);
 }
@@ -29,7 +29,11 @@ std::string Sign::DisplayText(const Simulation& sim) const {
         const MapEntry entry = InField(x, y) ? sim.pmap[y][x] : MapEntry();
         return Format("Temp: %4.2f", entry ? sim.parts[entry.Index()].temp - ZeroCelsius : 0.0f);
     }
-    return IsLink(shown) ? CaptionOf(shown) : shown;
+    return HasLinkForm(shown) ? CaptionOf(shown) : shown;
+}
+
+bool Sign::IsLink() const {
+    return HasLinkForm(text);
 }
 
 Sign::Box Sign::GetBox(std::string_view displayText) const {

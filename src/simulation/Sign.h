@@ -30,6 +30,8 @@ struct Sign {
     /// its caption.
     std::string DisplayText(const Simulation& sim) const;
     Box GetBox(std::string_view displayText) const;
+    /// Whether the text names a save or a discussion to open.
+    bool IsLink() const;
 
     bool operator==(const Sign&) const = default;
 
