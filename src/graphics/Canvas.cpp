@@ -1,5 +1,6 @@
 #include "graphics/Canvas.h"
 
+#include "util/Line.h"
 #include "util/Numbers.h"
 
 #include <algorithm>
@@ -39,54 +40,8 @@ void Fill(Canvas& canvas, Range columns, Range rows, Rgba colour) {
     }
 }
 
-/// A point of a line: `major` lies on the axis along which the line is longer.
-struct LinePoint {
-    Wide major;
-    Wide minor;
-};
-
-/// Calls `plot(major, minor)` for the line's points with a major coordinate in 0..side - 1.
-template <typename Plot>
-void WalkLine(LinePoint from, LinePoint to, Wide side, Plot plot) {
-    if (from.major > to.major)
-        std::swap(from, to);
-    const Wide run = to.major - from.major;
-    const Wide rise = std::abs(to.minor - from.minor);
-    const int direction = from.minor < to.minor ? 1 : -1;
-    const float slope = run == 0 ? 0 : Rounded(Rounded(float(rise)) / Rounded(float(run)));
-
-    LinePoint at = from;
-    float error = 0;
-    const auto carry = [&] {
-        if (error >= 0.5f) {
-            at.minor += direction;
-            error -= 1;
-        }
-    };
-
-    // The rounding of every step decides which pixels a line has, so the part before the canvas is
-    // walked too, unless it is so long that it has to be leapt.
-    constexpr Wide LongestApproach = 1 << 14;
-    if (from.major < -LongestApproach && to.major >= 0) {
-        const Wide risen = -from.major * rise;
-        at = {0, from.minor + direction * (risen / run)};
-        error = Rounded(float(double(risen % run) / double(run)));
-        carry();
-    }
-    for (; to.major >= 0 && at.major <= std::min(to.major, side - 1); ++at.major) {
-        if (at.major >= 0)
-            plot(int(at.major), SaturateToInt(at.minor));
-        error = Rounded(error + slope);
-        carry();
-    }
-}
-
-template <typename Plot>
-void ForEachLinePixel(const Canvas& canvas, Wide x1, Wide y1, Wide x2, Wide y2, Plot plot) {
-    if (std::abs(y2 - y1) > std::abs(x2 - x1))
-        WalkLine({y1, x1}, {y2, x2}, canvas.Height(), [&](int y, int x) { plot(x, y); });
-    else
-        WalkLine({x1, y1}, {x2, y2}, canvas.Width(), plot);
+void ForEachLinePixel(const Canvas& canvas, ui::Point from, ui::Point to, auto plot) {
+    WalkLine(from, to, Corners::Cut, std::max(canvas.Width(), canvas.Height()), plot);
 }
 
 /// How many rows an ellipse reaches above and below its centre, `dx` columns away from it.
@@ -125,11 +80,11 @@ void Canvas::ClearRect(int x, int y, int w, int h) {
 }
 
 void Canvas::DrawLine(int x1, int y1, int x2, int y2, Rgba colour) {
-    ForEachLinePixel(*this, x1, y1, x2, y2, [&](int x, int y) { BlendPixel(x, y, colour); });
+    ForEachLinePixel(*this, {x1, y1}, {x2, y2}, [&](int x, int y) { BlendPixel(x, y, colour); });
 }
 
 void Canvas::XorLine(int x1, int y1, int x2, int y2) {
-    ForEachLinePixel(*this, x1, y1, x2, y2, [&](int x, int y) { XorPixel(x, y); });
+    ForEachLinePixel(*this, {x1, y1}, {x2, y2}, [&](int x, int y) { XorPixel(x, y); });
 }
 
 void Canvas::DrawRect(int x, int y, int w, int h, Rgba colour) {

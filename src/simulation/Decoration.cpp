@@ -79,8 +79,8 @@ void Simulation::DecoBrush(int x, int y, Rgba colour, int mode, const Brush* bru
 
 void Simulation::DecoLine(int x1, int y1, int x2, int y2, Rgba colour, int mode,
                           const Brush* brush) {
-    WalkLine({x1, y1}, {x2, y2}, CornersFor(brush, Corners::FilledPastEnd),
-             [&](int x, int y) { DecoBrush(x, y, colour, mode, brush); });
+    WalkStroke({x1, y1}, {x2, y2}, CornersFor(brush, Corners::FilledPastEnd),
+               [&](int x, int y) { DecoBrush(x, y, colour, mode, brush); });
 }
 
 void Simulation::DecoBox(int x1, int y1, int x2, int y2, Rgba colour, int mode) {

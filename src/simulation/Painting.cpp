@@ -69,8 +69,8 @@ void Simulation::CreateParts(int x, int y, int type, const Brush* brush, int fla
 
 void Simulation::CreateLine(int x1, int y1, int x2, int y2, int type, const Brush* brush,
                             int flags) {
-    WalkLine({x1, y1}, {x2, y2}, CornersFor(brush),
-             [&](int x, int y) { CreateParts(x, y, type, brush, flags); });
+    WalkStroke({x1, y1}, {x2, y2}, CornersFor(brush),
+               [&](int x, int y) { CreateParts(x, y, type, brush, flags); });
 }
 
 void Simulation::CreateBox(int x1, int y1, int x2, int y2, int type, int flags) {
@@ -79,8 +79,8 @@ void Simulation::CreateBox(int x1, int y1, int x2, int y2, int type, int flags) 
 }
 
 void Simulation::PartLine(int x1, int y1, int x2, int y2, int type) {
-    WalkLine({x1, y1}, {x2, y2}, Corners::Filled,
-             [&](int x, int y) { PartCreate(CREATE_BY_BRUSH, x, y, type); });
+    WalkStroke({x1, y1}, {x2, y2}, Corners::Filled,
+               [&](int x, int y) { PartCreate(CREATE_BY_BRUSH, x, y, type); });
 }
 
 int Simulation::FloodParts(int x, int y, int type, int matchType, int flags) {

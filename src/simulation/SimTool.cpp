@@ -64,8 +64,8 @@ void Simulation::ToolBrush(int x, int y, int toolId, const Brush* brush, float s
 
 void Simulation::ToolLine(int x1, int y1, int x2, int y2, int toolId, const Brush* brush,
                           float strength) {
-    WalkLine({x1, y1}, {x2, y2}, CornersFor(brush),
-             [&](int x, int y) { ToolBrush(x, y, toolId, brush, strength); });
+    WalkStroke({x1, y1}, {x2, y2}, CornersFor(brush),
+               [&](int x, int y) { ToolBrush(x, y, toolId, brush, strength); });
 }
 
 void Simulation::ToolBox(int x1, int y1, int x2, int y2, int toolId, float strength) {

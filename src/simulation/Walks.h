@@ -4,13 +4,11 @@
 
 #include "simulation/Brush.h"
 #include "util/Dimensions.h"
+#include "util/Line.h"
 #include "util/Numbers.h"
 #include "util/Point.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <utility>
 #include <vector>
 
 /// A rectangle with its edges included. It is empty when they are the wrong way round.
@@ -76,59 +74,14 @@ void WalkBrush(const Brush* brush, ui::Point centre, auto visit) {
         WalkBitmap(brush->GetBitmap(), centre, brush->GetRadius(), visit);
 }
 
-/// What a line does where it steps sideways.
-enum class Corners {
-    Cut,          ///< its cells touch only diagonally there
-    Filled,       ///< one more cell joins them, so that nothing leaks through a thin line
-    FilledPastEnd ///< likewise, and even when that cell lies beyond the line's end
-};
-
 /// A line needs its corners filled only when it is drawn with single cells.
 inline Corners CornersFor(const Brush* brush, Corners whenThin = Corners::Filled) {
     return brush && brush->GetRadius() == ui::Point{} ? whenThin : Corners::Cut;
 }
 
-/// The points of a line, upwards along its longer axis. They may lie outside the field, but those
-/// from which no brush reaches it are left out.
-void WalkLine(ui::Point from, ui::Point to, Corners corners, auto visit) {
-    constexpr int Reach = Brush::MaxRadius + FieldWidth;
-    const auto distance = [](long long a, long long b) { return a < b ? b - a : a - b; };
-
-    // From here on X is the longer axis.
-    const bool steep = distance(from.Y, to.Y) > distance(from.X, to.X);
-    if (steep) {
-        std::swap(from.X, from.Y);
-        std::swap(to.X, to.Y);
-    }
-    if (to.X < from.X)
-        std::swap(from, to);
-    const auto plot = [&](int x, long long y) {
-        if (distance(y, 0) <= Reach)
-            steep ? visit(static_cast<int>(y), x) : visit(x, static_cast<int>(y));
-    };
-
-    const long long run = distance(from.X, to.X);
-    const double slope = run ? static_cast<double>(distance(from.Y, to.Y)) / run : 0.0;
-    const int direction = from.Y < to.Y ? 1 : -1;
-
-    const int first = std::max(from.X, -Reach);
-    const double skippedRise = slope * distance(from.X, first);
-    const long long skippedRows = std::llround(skippedRise);
-    long long y = from.Y + direction * skippedRows;
-    auto error = static_cast<float>(skippedRise - skippedRows);
-
-    const float step = Rounded(static_cast<float>(slope));
-    for (int x = first; x <= std::min(to.X, Reach); ++x) {
-        plot(x, y);
-        error = Rounded(error + step);
-        if (error < 0.5f)
-            continue;
-        y += direction;
-        error -= 1.0f;
-        const bool pastEnd = (y - to.Y) * direction > 0;
-        if (corners == Corners::FilledPastEnd || (corners == Corners::Filled && !pastEnd))
-            plot(x, y);
-    }
+/// The points of a line from which a brush could touch the field. They need not lie in it.
+void WalkStroke(ui::Point from, ui::Point to, Corners corners, auto visit) {
+    WalkLine(from, to, corners, Brush::MaxRadius + FieldWidth, visit);
 }
 
 /// A scan-line flood from `start` through the edge neighbours for which `admits(x, y)` holds. It

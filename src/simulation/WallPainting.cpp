@@ -40,8 +40,8 @@ void Simulation::CreateWalls(int x, int y, int rx, int ry, int wall, const Brush
 
 void Simulation::CreateWallLine(int x1, int y1, int x2, int y2, int rx, int ry, int wall,
                                 const Brush* brush) {
-    WalkLine({x1, y1}, {x2, y2}, rx + ry == 0 ? Corners::Filled : Corners::Cut,
-             [&](int x, int y) { CreateWalls(x, y, rx, ry, wall, brush); });
+    WalkStroke({x1, y1}, {x2, y2}, rx + ry == 0 ? Corners::Filled : Corners::Cut,
+               [&](int x, int y) { CreateWalls(x, y, rx, ry, wall, brush); });
 }
 
 void Simulation::CreateWallBox(int x1, int y1, int x2, int y2, int wall) {
