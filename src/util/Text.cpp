@@ -1,9 +1,12 @@
 #include "util/Text.h"
 
+#include "util/Numbers.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <regex.h>
 
 namespace {
@@ -82,6 +85,10 @@ std::string UrlEncode(std::string_view text, std::string_view alsoKept) {
             encoded += Format("%%%02X", static_cast<unsigned char>(c));
     }
     return encoded;
+}
+
+int StringToInt(const std::string& text) {
+    return SaturateToInt(std::strtoll(text.c_str(), nullptr, 10));
 }
 
 std::string ToLower(std::string_view text) {

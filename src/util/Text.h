@@ -20,6 +20,9 @@ std::string CleanStringToLength(std::string_view text, int maxLength);
 /// Percent-encodes every byte but ASCII letters, digits and those in `alsoKept`.
 std::string UrlEncode(std::string_view text, std::string_view alsoKept = "");
 
+/// The decimal number that `text` begins with, after any blanks; otherwise 0. It saturates.
+int StringToInt(const std::string& text);
+
 /// These change ASCII letters only.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
