@@ -1,10 +1,8 @@
 #include "client/Answers.h"
 
 #include "client/Json.h"
-#include "util/Numbers.h"
 #include "util/Product.h"
-
-#include <cstdlib>
+#include "util/Text.h"
 
 namespace {
 
@@ -166,7 +164,7 @@ Result<int> ParseUpload(std::string_view body) {
     if (!body.starts_with(Accepted))
         return Failure{std::string(body)};
     const std::string afterSeparator(body.substr(std::min(Accepted.size() + 1, body.size())));
-    const int id = SaturateToInt(std::strtoll(afterSeparator.c_str(), nullptr, 10));
+    const int id = StringToInt(afterSeparator);
     if (id == 0)
         return Failure{"Server did not return Save ID"};
     return id;

@@ -1,10 +1,10 @@
 #include "client/http/ResponseReader.h"
 
-#include "util/Numbers.h"
+#include "util/Text.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
+#include <climits>
 #include <optional>
 
 namespace {
@@ -98,7 +98,7 @@ void ResponseReader::ReadHeader() {
         const std::size_t blank = line.find(' ');
         if (blank == line.npos)
             return Fail(http::MalformedResponse);
-        response.status = SaturateToInt(std::strtoll(line.c_str() + blank, nullptr, 10));
+        response.status = StringToInt(line.substr(blank));
     } else if (const auto length = ValueAfter("Content-Length: ", line)) {
         // Judged at the end of the headers, since chunked coding makes it void.
         contentLength = ReadSize(*length, 10).value_or(-1);
