@@ -56,6 +56,7 @@ protected:
     /// Called while the component is still in the list.
     virtual void ComponentLeaving(Component& component) = 0;
 
+    static bool IsUnlocked(const Component& component) { return !component.Locked; }
     /// The last component that covers `point` and satisfies `eligible`.
     Component* TopmostAt(Point point, bool (*eligible)(const Component&)) const;
     /// Sends the move-inside, enter and leave notices that a move to `at`, in the component's own

@@ -32,6 +32,7 @@ private:
 
     bool CanScroll() const { return maximumScroll > 0 && InnerSize.Y > 0; }
     Thumb GetThumb() const;
+    void ScrollTo(float position);
     void Coast();
     void PageTowardsPress();
     void FollowMouse(Point at);

@@ -88,6 +88,9 @@ private:
     friend class WindowManager;
     friend struct Retire;
 
+    void End() { halted = stopped = ended = true; }
+    /// Resolves the position's -1s.
+    void Place();
     void ComponentAdded(Component& component) override;
     void ComponentLeaving(Component& component) override;
     /// Drops every pointer to the component, or to anything inside it.

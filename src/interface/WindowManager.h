@@ -67,8 +67,8 @@ public:
     Point GetMousePosition() const { return mouse; }
     /// The numbers of the held mouse buttons, ORed together.
     int GetHeldButtons() const { return heldButtons; }
-    /// Whether a key has gone down since the last one came up.
-    bool IsKeyHeld() const { return keyHeld; }
+    /// Whether this was the last key to go down, and none has come up since.
+    bool IsKeyHeld(int key) const { return heldKey == key; }
 
     /// The measured frames a second, from which the ticks' `dt` follows.
     void SetFrameRate(float fps);
@@ -95,6 +95,7 @@ public:
 
 private:
     friend class Window;
+    friend struct Retire;
     class EventScope;
 
     struct Layer {
@@ -125,7 +126,7 @@ private:
 
     Point mouse;
     int heldButtons = 0;
-    bool keyHeld = false;
+    std::optional<int> heldKey;
 
     float frameRate = 0;
     float dt = 0; ///< 1 at 60 frames a second
