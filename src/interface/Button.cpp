@@ -106,8 +106,9 @@ void Button::Paint(Graphics& g, Point at) {
     g.FillRect(at.X + 1, at.Y + 1, Size.X - 2, Size.Y - 2, colours.background);
     PaintBorder(g, at, colours.border);
     g.DrawText(at.X + TextPosition.X, at.Y + TextPosition.Y, displayText, colours.text);
-    g.DrawIcon(at.X + IconPosition.X, at.Y + IconPosition.Y, Appearance.Icon,
-               enabled ? 255 : DisabledIconAlpha, IsLight(colours.background));
+    if (Appearance.HasIcon())
+        g.DrawIcon(at.X + IconPosition.X, at.Y + IconPosition.Y, Appearance.Icon,
+                   enabled ? 255 : DisabledIconAlpha, IsLight(colours.background));
 }
 
 void Button::PaintBorder(Graphics& g, Point at, Rgba colour) const {

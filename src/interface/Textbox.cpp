@@ -244,7 +244,8 @@ void Textbox::Paint(Graphics& g, Point at) {
     }
     if (border)
         g.DrawRect(at.X, at.Y, Size.X, Size.Y, IsFocused() ? White : UnfocusedBorder);
-    g.DrawIcon(at.X + IconPosition.X, at.Y + IconPosition.Y, Appearance.Icon);
+    if (Appearance.HasIcon())
+        g.DrawIcon(at.X + IconPosition.X, at.Y + IconPosition.Y, Appearance.Icon);
 }
 
 } // namespace ui
