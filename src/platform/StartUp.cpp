@@ -1,0 +1,87 @@
+#include "platform/StartUp.h"
+
+#include "client/Client.h"
+#include "client/SaveFile.h"
+#include "client/SaveInfo.h"
+#include "dialogs/Prompts.h"
+#include "interface/WindowManager.h"
+#include "simulation/saves/GameSave.h"
+#include "util/Text.h"
+
+namespace {
+
+void ShowError(std::string message) {
+    ui::Open<ErrorMessage>("Error", std::move(message));
+}
+
+void ShowLoadingNotice(SdlWindow& window) {
+    constexpr std::string_view Notice = "Loading save...";
+    constexpr ui::Point Centre{WindowWidth / 2, WindowHeight / 2};
+    Graphics& g = ui::WindowManager::Instance().GetGraphics();
+    g.FillRect(Centre.X - 101, Centre.Y - 26, 202, 52, Black.WithAlpha(210));
+    g.DrawRect(Centre.X - 100, Centre.Y - 25, 200, 50, White.WithAlpha(180));
+    g.DrawText(Centre.X - Graphics::TextWidth(Notice) / 2, Centre.Y - 5, Notice,
+               ui::StyleLightBlue);
+    window.BlitScreen(g);
+}
+
+bool OpenOnlineSave(int id, const std::function<void(const SaveInfo&)>& use) {
+    constexpr int CurrentVersion = 0;
+    const Client& client = Client::Instance();
+    auto info = client.FetchSaveInfo(id, CurrentVersion);
+    if (!info)
+        return false;
+    auto content = client.DownloadSaveBytes(id, CurrentVersion);
+    if (!content)
+        return false;
+    try {
+        info->SetGameSave(std::make_unique<GameSave>(std::move(*content)));
+        use(*info);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+DisplayMode ChooseDisplayMode(const Arguments& arguments, Client& client) {
+    if (arguments.kiosk)
+        client.StorePref("Fullscreen", true);
+    if (!arguments.scale.empty())
+        client.StorePref("Scale", StringToInt(arguments.scale));
+    return {.scale = client.ReadPrefInt("Scale", 1) == 2 ? 2 : 1,
+            .fullscreen = client.ReadPrefBool("Fullscreen", false)};
+}
+
+std::string ChooseProxy(const Arguments& arguments, Client& client) {
+    if (!arguments.proxy.empty())
+        client.StorePref("Proxy", arguments.proxy == "false" ? "" : arguments.proxy);
+    return client.ReadPrefString("Proxy", "");
+}
+
+void OpenSaveFile(const std::string& path, const std::function<void(const SaveFile&)>& use) {
+    if (!Client::PathExists(path))
+        return ShowError("Could not open file");
+    try {
+        Bytes content = Client::LoadFile(path);
+        if (content.empty())
+            return ShowError("Could not read file");
+        SaveFile file(path);
+        file.SetGameSave(std::make_unique<GameSave>(std::move(content)));
+        use(file);
+    } catch (const std::exception& error) {
+        ShowError(std::string("Could not open save file:\n") + error.what());
+    }
+}
+
+void OpenSaveLink(const std::string& link, SdlWindow& window,
+                  const std::function<void(const SaveInfo&)>& use) {
+    constexpr std::string_view Scheme = "mlsave:";
+    ShowLoadingNotice(window);
+    if (!link.starts_with(Scheme))
+        return;
+    const int id = StringToInt(link.substr(Scheme.size()));
+    if (id == 0 || !OpenOnlineSave(id, use))
+        ShowError("Invalid save link");
+}
