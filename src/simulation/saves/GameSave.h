@@ -81,9 +81,11 @@ private:
     static GameSave Read(ByteView file);
     static GameSave ReadOMS(ByteView file);
     static GameSave ReadLegacy(ByteView file);
-    Bytes SerialiseOMS() const;
 
-    /// Starts over without particles, walls or fans.
+    /// This save's settings, signs and palette with the particles, walls and fans of `contents`.
+    Bytes SerialiseOMS(const GameSave& contents) const;
+
+    /// Starts over without walls or fans.
     void SetSize(int width, int height);
     void DiscardExpandedData();
 };

@@ -13,3 +13,5 @@ public:
 
     Code code;
 };
+
+inline constexpr const char* CorruptSaveMessage = "Save data corrupt";
