@@ -3,6 +3,7 @@
 #include "simulation/Air.h"
 #include "simulation/Channels.h"
 #include "simulation/Element.h"
+#include "simulation/ElementFacts.h"
 #include "simulation/Grid.h"
 #include "simulation/NewtonianGravity.h"
 #include "simulation/Particle.h"
@@ -19,7 +20,6 @@
 #include <vector>
 
 class Brush;
-class GameOfLife;
 struct PointSample;
 class GameSave;
 struct Snapshot;
@@ -138,7 +138,7 @@ public:
     }
     /// Removes the energy particle of the cell, or else its ordinary one.
     void DeleteAt(int x, int y);
-    /// One cell of a brush stroke; bit 0 of `flags` is replace mode. 1 if a creation failed.
+    /// One cell of a brush stroke; `PAINT_REPLACE` is the only flag it heeds. 1 if a creation failed.
     int PlacePart(int x, int y, int type, int flags);
 
     /// For callers that fill in a particle themselves; -1 when the store is full. The slot comes
@@ -178,12 +178,18 @@ public:
     /// Settles the mover's encounter with whatever is at the target, which may remove the mover,
     /// and tells whether the caller may put it there.
     bool AttemptMove(int index, int x, int y, int toX, int toY);
+    /// Looks through the body of liquid around a cell for a free cell lower than that one, and
+    /// tells whether it moved the particle there.
+    bool FloodLiquid(int x, int y, int index);
     /// False outside the field.
     bool WallBlocksType(int x, int y, int type) const;
     /// `type` if it lies halfway between two particles, else 0; for INSL, whatever lies there.
     int TypeMidway(int first, int second, int type) const;
     /// The nearest other particle of a type (-1: any) with `life` 0, by Manhattan distance; or -1.
     int NearestOfType(int index, int type, int maxDistance = -1) const;
+
+    /// The map in which particles of an element are entered.
+    CellGrid<MapEntry>& MapOf(int type) { return ElementOf(type).Has(TYPE_ENERGY) ? energyMap : pmap; }
 
     float& PressureAt(int x, int y) { return air.pressure.AtCell(x, y); }
     float PressureAt(int x, int y) const { return air.pressure.AtCell(x, y); }
@@ -297,43 +303,50 @@ public:
     int wirelessSettle = 0; ///< passes in which pending wireless states become current
 
 private:
-    // Store.cpp
+    /// A row of liquid whose neighbouring rows `FloodLiquid` is still searching.
+    struct LiquidSpan {
+        int left;
+        int right;
+        int y;
+        int dy; ///< towards the row being searched
+        int nextX;
+    };
+
     void ResetFreeList();
     void Unmap(int index);
     void ReleaseAttachments(int index);
 
-    // Creation.cpp
     int ChooseSlot(int index, int x, int y, int type);
     int SparkCell(int index, int x, int y);
 
-    // saves/Conversion.cpp
-    void PasteParticles(const GameSave& save, ui::Point offset);
-    int ClaimSlotAt(int x, int y);
-
-    // MoveRules.cpp
     Move ClassifySpecialMove(int type, int x, int y, Move fromTable) const;
-    bool WallKeepsOut(int wall, const Element& element, bool powered) const;
+    bool SettleEncounter(const PlacedParticle& mover, int toX, int toY, Move move);
 
-    // Frame.cpp
     void StepAirAndGravity();
     void CountDownWalls();
     void RunParticlePass();
     void CollapseOvercrowdedCells();
+    void StepLife();
     void AgeParticles();
+    void TakeTurns();
 
     /// [mover][occupant]
     std::array<std::array<Move, PT_NUM>, PT_NUM> canMove{};
+    ElementFactTable facts{};
 
     /// For each free slot, the next. Kept apart from the particles, where a stray write to a dead
     /// one cannot reach it.
     std::array<int, MaxParticles> nextFree{};
     CellGrid<int> cellCount; ///< ordinary particles, as of the last frame step
+    int fullestCell = 0;     ///< the greatest of them
 
     int sandColour = 0;      ///< -20..20, added to the tint of new riduvas
     int sandColourPhase = 0; ///< degrees
 
-    std::unique_ptr<GameOfLife> gameOfLife;
-    std::vector<ui::Point> pendingCells; ///< the stack of the electrical floods
+    // Scratch, kept so that frames allocate nothing.
+    CellGrid<std::uint8_t> lifeMap; ///< Life type + 1 where a cell is live
+    std::vector<ui::Point> pendingSparks;
+    std::vector<LiquidSpan> pendingSpans;
 };
 
 inline Move Simulation::ClassifyMove(int type, int x, int y) const {
@@ -345,4 +358,14 @@ inline Move Simulation::ClassifyMove(int type, int x, int y) const {
     if (move == Move::Depends || wallMap.AtCell(x, y)) [[unlikely]]
         return ClassifySpecialMove(type, x, y, move);
     return move;
+}
+
+inline bool Simulation::AttemptMove(int index, int x, int y, int toX, int toY) {
+    if ((toX == x && toY == y) || !InField(toX, toY))
+        return true;
+    Particle& mover = parts[index];
+    const Move move = ClassifyMove(mover.type, toX, toY);
+    if (move == Move::Blocked && mover.type != PT_PHOT && !ElementOf(mover.type).Has(TYPE_ENERGY))
+        return false;
+    return SettleEncounter({mover, index, x, y}, toX, toY, move);
 }

@@ -9,6 +9,9 @@
 inline constexpr int SpectrumBits = 30;
 inline constexpr int FullSpectrum = (1 << SpectrumBits) - 1;
 
+/// The frames for which a new photon or electron flies.
+inline constexpr int PhotonLife = 680;
+
 /// Five neighbouring bits, the width that filters and prisms let through.
 inline constexpr int BandBits = 5;
 constexpr int BandFrom(int lowestBit) {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+class Simulation;
+
+/// Stands for the live particles with their slots, the walls and the air. Two runs with the same
+/// hash behaved alike.
+std::uint64_t StateHash(const Simulation& sim);
