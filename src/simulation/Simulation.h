@@ -138,7 +138,8 @@ public:
     }
     /// Removes the energy particle of the cell, or else its ordinary one.
     void DeleteAt(int x, int y);
-    /// One cell of a brush stroke; `PAINT_REPLACE` is the only flag it heeds. 1 if a creation failed.
+    /// One cell of a brush stroke; `PAINT_REPLACE` is the only flag it heeds. 1 if a creation
+    /// failed.
     int PlacePart(int x, int y, int type, int flags);
 
     /// For callers that fill in a particle themselves; -1 when the store is full. The slot comes
@@ -189,7 +190,9 @@ public:
     int NearestOfType(int index, int type, int maxDistance = -1) const;
 
     /// The map in which particles of an element are entered.
-    CellGrid<MapEntry>& MapOf(int type) { return ElementOf(type).Has(TYPE_ENERGY) ? energyMap : pmap; }
+    CellGrid<MapEntry>& MapOf(int type) {
+        return ElementOf(type).Has(TYPE_ENERGY) ? energyMap : pmap;
+    }
 
     float& PressureAt(int x, int y) { return air.pressure.AtCell(x, y); }
     float PressureAt(int x, int y) const { return air.pressure.AtCell(x, y); }
@@ -329,6 +332,9 @@ private:
     void StepLife();
     void AgeParticles();
     void TakeTurns();
+
+    void PasteParticles(const GameSave& save, ui::Point offset);
+    int ClaimSlotAt(int x, int y);
 
     /// [mover][occupant]
     std::array<std::array<Move, PT_NUM>, PT_NUM> canMove{};
