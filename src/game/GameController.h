@@ -72,8 +72,7 @@ public:
 
     /// The new stamp's id; on failure the empty text, and the player is told.
     std::string StoreStampRegion(ui::Point corner, ui::Point opposite);
-    /// False when no copy could be made.
-    bool CopyRegion(ui::Point corner, ui::Point opposite);
+    void CopyRegion(ui::Point corner, ui::Point opposite);
     void CutRegion(ui::Point topLeft, ui::Point bottomRight);
 
     // These choose, change and put down the save that is being placed.
@@ -182,7 +181,7 @@ private:
     // GameController.cpp
     void SampleUnderMouse();
     void ArmStickmen();
-    void RunShortcut(const ui::KeyEvent& event);
+    void RunShortcut(int key);
     void FollowSignLink(ui::Point at);
     void ReportBrush();
 

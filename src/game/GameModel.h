@@ -171,18 +171,19 @@ private:
     using Toolset = std::array<Tool*, ToolSelectionCount>;
 
     void Notify(void (GameModelObserver::*notification)(GameModel&));
-    void AnnounceSwitch(std::string_view name, bool on);
+
+    // GameModelSettings.cpp
     void ReadPreferences();
     void StorePreferences() const;
+    void AnnounceSwitch(std::string_view name, bool on);
 
     // ToolCatalogue.cpp
     void AddElementTools();
-    void AddFixedTools();
     Tool& ToolOrNone(std::string_view identifier);
 
     // GameModelSaves.cpp
     void LoadNewestStamp();
-    void SetCurrentSave(std::unique_ptr<SaveInfo> info, std::unique_ptr<SaveFile> file);
+    void CurrentSaveChanged(GameSave* content);
     void LoadIntoField(GameSave& save);
 
     std::vector<GameModelObserver*> observers;
@@ -196,8 +197,8 @@ private:
     std::vector<std::unique_ptr<Tool>> unlistedTools;
     std::vector<Tool*> elementTools; ///< by element id
     Tool noTool;
-    Toolset regularToolset{};
-    Toolset decoToolset{};
+    Toolset regularToolset{&noTool, &noTool, &noTool, &noTool};
+    Toolset decoToolset = regularToolset;
     Toolset* activeTools = &regularToolset;
     Tool* lastTool = &noTool;
     float toolStrength = 1.0f;
