@@ -13,6 +13,13 @@
 #include <cstdlib>
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Xlib never frees two small names of the input method that SDL opens.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libX11.so";
+}
+#endif
+
 namespace {
 
 constexpr int BitsPerPixel = 32;
