@@ -51,6 +51,25 @@ void Soup(Simulation& sim) {
     Paint(sim, [](int, int) { return rng::OneIn(10) ? rng::Below(BuiltInElementCount) : PT_NONE; });
 }
 
+/// A little of everything that is drawn in a way of its own.
+void Lively(Simulation& sim) {
+    sim.ambientHeat = true;
+    for (int wall = WL_CONDUCTIVE; wall < WallTypeCount; ++wall)
+        sim.CreateWallBox(wall * 36, 40, wall * 36 + 23, 63, wall);
+    sim.CreateBox(30, 300, 130, 379, PT_WOOD);
+    sim.CreateBox(30, 290, 130, 299, PT_FIRE);
+    sim.CreateBox(160, 300, 164, 379, PT_METL);
+    sim.CreateBox(175, 250, 255, 330, PT_WATR);
+    sim.CreateBox(266, 300, 270, 379, PT_METL);
+    sim.CreateBox(300, 220, 340, 260, PT_PLSM);
+    sim.CreateBox(300, 200, 340, 203, PT_METL);
+    sim.CreateBox(400, 170, 440, 174, PT_PHOT);
+    for (int y = 120; y < 220; ++y)
+        sim.CreateBox(500 - (y - 120) / 2, y, 500 + (y - 120) / 2, y, PT_GLAS);
+    sim.PartCreate(CREATE_CHECKED, 450, 360, PT_STKM);
+    sim.signs.emplace_back("Mind the plasma", 320, 150, Sign::Centre);
+}
+
 constexpr SeededScene Scenes[] = {
     {"empty", [](Simulation&) {}},
     {"metal", FullField<PT_METL>},
@@ -62,6 +81,7 @@ constexpr SeededScene Scenes[] = {
     {"optics", Optics},
     {"blaze", Blaze, false},
     {"soup", Soup},
+    {"lively", Lively},
 };
 
 } // namespace
