@@ -3,15 +3,12 @@
 #include "simulation/ElementIds.h"
 
 #include <array>
-#include <cstdint>
 
 /// What follows from an element's definition, and would otherwise be worked out for every particle
 /// in every frame.
-struct ElementFacts {
-    /// Whether it shares heat with the particles it touches.
-    enum class Contact : std::uint8_t { Never, Always, Depends };
-
-    Contact heatContact = Contact::Never;
+struct alignas(4) ElementFacts {
+    bool sharesHeat = false; ///< with the particles it touches
+    bool isChoosy = false;   ///< but not with all of them, or not always
     bool boilsByPressure = false;
     bool condensesByPressure = false;
 };

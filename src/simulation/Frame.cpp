@@ -116,8 +116,18 @@ void Simulation::RunParticlePass() {
 }
 
 void Simulation::CollapseOvercrowdedCells() {
-    if (fullestCell <= SafeCrowd)
+    if (stackedCount < SafeCrowd)
         return;
+    const auto isMatter = [&](const Particle& part) {
+        return part.type && InField(part.CellX(), part.CellY()) &&
+               !elements[part.type].Has(TYPE_ENERGY);
+    };
+    cellCount.Fill(0);
+    for (const Particle& part : std::span(parts).first(lastActiveIndex + 1)) {
+        if (isMatter(part) && !IsOneOf(part.type, PT_THDR, PT_PLSM, PT_EMBR, PT_FIGH))
+            ++cellCount[part.CellY()][part.CellX()];
+    }
+
     // A collapsing cell's count is raised by this, and falls back to it once the hole is made.
     constexpr int Collapsed = MaxParticles;
     constexpr int HeaviestHole = 51200;
@@ -132,8 +142,7 @@ void Simulation::CollapseOvercrowdedCells() {
         Particle& part = parts[index];
         const int x = part.CellX();
         const int y = part.CellY();
-        if (!part.type || !InField(x, y) || elements[part.type].Has(TYPE_ENERGY) ||
-            cellCount[y][x] < Collapsed)
+        if (!isMatter(part) || cellCount[y][x] < Collapsed)
             continue;
         const int swallowed = std::exchange(cellCount[y][x], Collapsed) - Collapsed;
         if (swallowed == 0) {

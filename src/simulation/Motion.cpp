@@ -34,11 +34,18 @@ float LongerSide(Vec2 v) {
 class Mover {
 public:
     explicit Mover(const UpdateContext& context)
-        : self(context), sim(context.sim), part(context.part), type(part.type),
-          element(sim.elements[type]), cell{context.x, context.y} {}
+        : self(context),
+          sim(context.sim),
+          part(context.part),
+          type(part.type),
+          element(sim.elements[type]),
+          cell{context.x, context.y},
+          end(Spot::At(part.x + part.vx, part.y + part.vy)),
+          clear{{part.x, part.y}, cell} {}
 
     void Run(Vec2 pull) {
-        TracePath();
+        if (const float distance = LongerSide({part.vx, part.vy}); !(distance < Stride))
+            LookAhead(distance);
         wasStagnant = part.flags & FLAG_STAGNANT;
         part.flags &= ~FLAG_STAGNANT;
 
@@ -56,16 +63,10 @@ private:
     /// Fast particles look ahead in strides of this many cells.
     static constexpr int Stride = 2;
 
-    void TracePath() {
-        const Spot start{{part.x, part.y}, cell};
-        clear = start;
-        end = start.Shifted(part.vx, part.vy);
-        float remaining = LongerSide({part.vx, part.vy});
-        if (remaining < Stride)
-            return;
-
+    /// Cuts the path short at the first stride that is not free.
+    void LookAhead(float remaining) {
         const Vec2 stride{Stride * part.vx / remaining, Stride * part.vy / remaining};
-        Spot probe = start;
+        Spot probe = clear;
         for (remaining -= Stride; remaining > 0; remaining -= Stride) {
             probe = probe.Shifted(stride.X, stride.Y);
             if (!FliesThrough(probe.cell)) {
@@ -263,7 +264,8 @@ private:
         return Vec2{pull.X / strength, pull.Y / strength};
     }
 
-    /// Sends a probe through the liquid, by `stepFor(down)` at a time, and moves to where it leaves.
+    /// Sends a probe through the liquid, by `stepFor(down)` at a time, and moves to where it
+    /// leaves.
     template <typename StepFor>
     bool FollowProbe(Spot probe, int reach, StepFor stepFor) {
         for (int i = 0; i < reach; ++i) {

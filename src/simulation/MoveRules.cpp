@@ -29,8 +29,8 @@ constexpr PairRule PairRules[] = {
     {PT_EMBR, PT_EMBR, Move::Share},   {PT_TRON, PT_SWCH, Move::Depends},
 };
 
-constexpr int Transparent[] = {PT_GLAS, PT_PHOT, PT_FILT, PT_INVIS, PT_CLNE,  PT_PCLN, PT_BCLN,
-                               PT_PBCN, PT_WATR, PT_DSTW, PT_SLTW,  PT_GLOW,  PT_ISOZ, PT_ISZS,
+constexpr int Transparent[] = {PT_GLAS, PT_PHOT, PT_FILT, PT_INVIS, PT_CLNE, PT_PCLN, PT_BCLN,
+                               PT_PBCN, PT_WATR, PT_DSTW, PT_SLTW,  PT_GLOW, PT_ISOZ, PT_ISZS,
                                PT_QRTZ, PT_PQRT, PT_BIZR, PT_BIZRG, PT_BIZRS};
 
 /// The heavier displaces the lighter, but for neutrons and energy.
@@ -81,10 +81,8 @@ ElementFacts DeriveFacts(const ElementTable& elements, int type) {
         return target >= 0 && target < PT_NUM && elements[target].State == state;
     };
     ElementFacts facts;
-    if (type != PT_NONE && element.HeatConduct > 0) {
-        const bool choosy = IsOneOf(type, PT_HSWC, PT_FILT, PT_DEUT, PT_ELEC);
-        facts.heatContact = choosy ? ElementFacts::Contact::Depends : ElementFacts::Contact::Always;
-    }
+    facts.sharesHeat = type != PT_NONE && element.HeatConduct > 0;
+    facts.isChoosy = IsOneOf(type, PT_HSWC, PT_FILT, PT_DEUT, PT_ELEC);
     facts.boilsByPressure =
         (element.State == ST_LIQUID && turnsInto(element.HighTemperatureTransition, ST_GAS)) ||
         IsOneOf(type, PT_LNTG, PT_SLTW);

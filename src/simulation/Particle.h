@@ -29,8 +29,10 @@ inline constexpr unsigned FLAG_MOVABLE = 8;  ///< a sponge that keeps its veloci
 /// The column or row that holds a position. It need not lie in the field; NaN does not.
 inline int CellOf(float position) {
     const float shifted = Rounded(position + 0.5f);
-    constexpr float FarOutside = 1e6f;
-    return static_cast<int>(ClampFloat(shifted, -FarOutside, FarOutside));
+    constexpr int FarOutside = 1'000'000;
+    if (shifted * shifted < float(FarOutside) * FarOutside) [[likely]]
+        return static_cast<int>(shifted);
+    return shifted > 0 ? FarOutside : -FarOutside;
 }
 
 /// Particles last only here, one block in from every edge.

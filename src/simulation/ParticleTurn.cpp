@@ -6,8 +6,6 @@
 
 namespace {
 
-using Contact = ElementFacts::Contact;
-
 /// The countdown at which a powered wall sparks the conductors that touch it.
 constexpr int WallSparksAt = 12;
 
@@ -21,7 +19,7 @@ bool IsOpenHeatSwitch(int type, const Particle& part) {
     return type == PT_HSWC && part.life != 10;
 }
 
-bool AreKeptApart(int type, int otherType, const Particle& other) {
+[[gnu::noinline]] bool AreKeptApart(int type, int otherType, const Particle& other) {
     const auto carriesColour = [](int id) { return IsOneOf(id, PT_BRAY, PT_BIZR, PT_BIZRG); };
     return IsOpenHeatSwitch(otherType, other) || (type == PT_FILT && carriesColour(otherType)) ||
            (otherType == PT_FILT && (carriesColour(type) || type == PT_PHOT)) ||
@@ -32,8 +30,15 @@ bool AreKeptApart(int type, int otherType, const Particle& other) {
 class Turn {
 public:
     Turn(Simulation& owner, const ElementFactTable& factTable, int slot)
-        : sim(owner), facts(factTable), part(owner.parts[slot]), index(slot), x(part.CellX()),
-          y(part.CellY()), type(part.type), element(&owner.ElementOf(type)) {}
+        : sim(owner),
+          facts(factTable),
+          part(owner.parts[slot]),
+          index(slot),
+          x(part.CellX()),
+          y(part.CellY()),
+          typeAtStart(part.type),
+          type(part.type),
+          element(&owner.ElementOf(type)) {}
 
     void Take() {
         if (!IsElementId(type) || !InLiveArea(x, y) || !SurvivesWall()) {
@@ -52,14 +57,18 @@ public:
         if (!MeetPoweredWalls() || !EndurePressure())
             return;
 
-        UpdateContext self{Placed(), sim, emptyNeighbours, otherNeighbours};
-        if (Behave(self) && (part.vx != 0 || part.vy != 0))
+        if (!HasBehaviour() && !IsMoving())
+            return;
+        UpdateContext self = Context();
+        if (Behave(self) && IsMoving())
             MoveParticle(self, pull);
     }
 
 private:
     PlacedParticle Placed() const { return {part, index, x, y}; }
     float& Pressure() const { return sim.PressureAt(x, y); }
+
+    bool IsMoving() const { return part.vx != 0 || part.vy != 0; }
 
     /// Takes up a change of element, and tells whether the particle is still there.
     bool Refresh() {
@@ -135,11 +144,16 @@ private:
         const auto below = sim.pmap[y + 1];
         around = {above[x - 1], level[x - 1], below[x - 1], above[x],
                   below[x],     above[x + 1], level[x + 1], below[x + 1]};
-#pragma GCC unroll 8
+    }
+
+    UpdateContext Context() const {
+        int empty = 0;
+        int others = 0;
         for (const MapEntry entry : around) {
-            emptyNeighbours += !entry;
-            otherNeighbours += entry.Type() != type;
+            empty += !entry;
+            others += entry.Type() != typeAtStart;
         }
+        return {Placed(), sim, empty, others};
     }
 
     /// Tells whether the particle is still there.
@@ -180,24 +194,28 @@ private:
 
     /// The particle and the neighbours it conducts to all take their mean temperature.
     void Conduct() {
-        const bool isChoosy = facts[type].heatContact == Contact::Depends;
+        // Stands in for the neighbours that take no part, which saves a branch on each.
+        float nothing = 0;
         std::array<float*, 8> temperatures;
-        int count = 0;
+        int count = 1;
         float sum = 0;
+        const bool isChoosy = facts[type].isChoosy;
 #pragma GCC unroll 8
-        for (const MapEntry entry : around) {
-            const Contact contact = facts[entry.Type()].heatContact;
-            Particle& other = sim.parts[entry.Index()];
-            if (contact == Contact::Never || ((isChoosy || contact == Contact::Depends) &&
-                                              AreKeptApart(type, entry.Type(), other)))
-                continue;
-            sum += other.temp;
-            temperatures[count++] = &other.temp;
+        for (std::size_t i = 0; i < around.size(); ++i) {
+            const ElementFacts& neighbour = facts[around[i].Type()];
+            Particle& other = sim.parts[around[i].Index()];
+            bool shares = neighbour.sharesHeat;
+            if (isChoosy | neighbour.isChoosy) [[unlikely]]
+                shares &= !AreKeptApart(type, around[i].Type(), other);
+            temperatures[i] = shares ? &other.temp : &nothing;
+            sum += *temperatures[i];
+            count += shares;
         }
-        const float mean = ClampTemperature(Rounded((sum + part.temp) / float(count + 1)));
+        const float mean = ClampTemperature(Rounded((sum + part.temp) / float(count)));
         part.temp = mean;
-        for (int i = 0; i < count; ++i)
-            *temperatures[i] = mean;
+#pragma GCC unroll 8
+        for (float* temperature : temperatures)
+            *temperature = mean;
     }
 
     /// Tells whether the element changed.
@@ -256,6 +274,11 @@ private:
         return Refresh();
     }
 
+    bool HasBehaviour() const {
+        return element->Update || sim.scriptUpdateModes[type] != ScriptUpdateMode::None ||
+               sim.legacyHeat;
+    }
+
     /// Runs the element's own rule and its script, and tells whether the particle is to move.
     bool Behave(UpdateContext& self) {
         const ScriptUpdateMode mode = sim.scriptUpdateModes[type];
@@ -295,12 +318,11 @@ private:
     const int index;
     const int x;
     const int y;
+    const int typeAtStart;
     int type;
     const Element* element;
 
     std::array<MapEntry, 8> around; ///< column by column
-    int emptyNeighbours = 0;
-    int otherNeighbours = 0;
 };
 
 } // namespace

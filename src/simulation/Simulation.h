@@ -343,13 +343,13 @@ private:
     /// For each free slot, the next. Kept apart from the particles, where a stray write to a dead
     /// one cannot reach it.
     std::array<int, MaxParticles> nextFree{};
-    CellGrid<int> cellCount; ///< ordinary particles, as of the last frame step
-    int fullestCell = 0;     ///< the greatest of them
+    int stackedCount = 0; ///< ordinary particles that the last frame step found on another
 
     int sandColour = 0;      ///< -20..20, added to the tint of new riduvas
     int sandColourPhase = 0; ///< degrees
 
     // Scratch, kept so that frames allocate nothing.
+    CellGrid<int> cellCount;
     CellGrid<std::uint8_t> lifeMap; ///< Life type + 1 where a cell is live
     std::vector<ui::Point> pendingSparks;
     std::vector<LiquidSpan> pendingSpans;

@@ -16,11 +16,6 @@ void ClearIfHolds(MapEntry& entry, int index) {
         entry = {};
 }
 
-/// These may crowd a cell without collapsing it.
-bool CountsTowardsCrowding(int type) {
-    return !IsOneOf(type, PT_THDR, PT_PLSM, PT_EMBR, PT_FIGH);
-}
-
 } // namespace
 
 void Simulation::ResetFreeList() {
@@ -45,13 +40,12 @@ int Simulation::TakeFreeSlot() {
 void Simulation::RebuildMaps() {
     pmap.Fill({});
     energyMap.Fill({});
-    cellCount.Fill(0);
 
     const int end = lastActiveIndex + 1;
     int* link = &firstFree;
     int lastUsed = 0;
     int count = 0;
-    int fullest = 0;
+    int stacked = 0;
     for (int index = 0; index < end; ++index) {
         Particle& part = parts[index];
         const int type = part.type;
@@ -73,18 +67,18 @@ void Simulation::RebuildMaps() {
             energyMap[y][x] = {index, type};
             continue;
         }
+        MapEntry& entry = pmap[y][x];
+        stacked += bool(entry);
         // Whatever passes through these two has to stay visible.
-        if (!IsOneOf(type, PT_INVIS, PT_FILT) || !pmap[y][x])
-            pmap[y][x] = {index, type};
-        if (CountsTowardsCrowding(type))
-            fullest = std::max(fullest, ++cellCount[y][x]);
+        if (!entry || !IsOneOf(type, PT_INVIS, PT_FILT))
+            entry = {index, type};
     }
     // The slots beyond the end have stayed chained in ascending order.
     *link = end < MaxParticles ? end : EndOfList;
 
     lastActiveIndex = lastUsed;
     particleCount = count;
-    fullestCell = fullest;
+    stackedCount = stacked;
 }
 
 void Simulation::Unmap(int index) {

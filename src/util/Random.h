@@ -10,27 +10,36 @@ namespace rng {
 inline constexpr int Max = RAND_MAX;
 
 namespace detail {
+
+/// An additive generator: each number is the sum of those 31 and 3 draws before it. The step is
+/// inline because the particle pass draws several times for every particle.
 struct State {
-    random_data generator;
-    alignas(std::int32_t) char table[128]; // the size that rand() uses
+    static constexpr unsigned LongLag = 31;
+    static constexpr unsigned ShortLag = 3;
+
+    std::uint32_t history[LongLag + 1]; ///< a ring
+    unsigned position;
+    bool isSeeded;
+
+    std::uint32_t Advance() {
+        constexpr unsigned Size = LongLag + 1;
+        const unsigned now = position++;
+        return history[now % Size] =
+                   history[(now - LongLag) % Size] + history[(now - ShortLag) % Size];
+    }
 };
 inline constinit thread_local State state{};
+
 } // namespace detail
 
 /// Restarts the calling thread's sequence. A thread that never calls this has the seed 1.
-inline void Seed(unsigned seed) {
-    auto& [generator, table] = detail::state;
-    generator = {};
-    initstate_r(seed, table, sizeof table, &generator);
-}
+void Seed(unsigned seed);
 
 /// One draw, 0..Max.
 inline int Next() {
-    if (!detail::state.generator.state) [[unlikely]]
+    if (!detail::state.isSeeded) [[unlikely]]
         Seed(1);
-    std::int32_t value;
-    random_r(&detail::state.generator, &value);
-    return value;
+    return static_cast<int>(detail::state.Advance() >> 1);
 }
 
 /// One draw, 0..count - 1.
