@@ -121,7 +121,6 @@ void GameController::ArmStickmen() {
 }
 
 void GameController::Tick() {
-    // Cleared first: a start-up script may wait for a prompt, and frames go on meanwhile.
     if (std::exchange(firstTick, false)) {
         commandInterface->RunAutorun();
         if (Client& client = Client::Instance(); !client.ReadPrefBool("InstallCheck", false)) {

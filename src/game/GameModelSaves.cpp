@@ -13,18 +13,14 @@ std::unique_ptr<Value> CopyOf(const Value* value) {
     return value ? std::make_unique<Value>(*value) : nullptr;
 }
 
-void ExpandIfCollapsed(GameSave* save) {
-    if (save && save->Collapsed())
-        save->Expand();
-}
-
 /// A copy of a `SaveInfo` or `SaveFile` whose save has been read whole, so that loading it into the
 /// field cannot fail halfway.
 template <class Record>
 std::unique_ptr<Record> LoadableCopyOf(const Record* record) {
     std::unique_ptr<Record> copy = CopyOf(record);
     try {
-        ExpandIfCollapsed(copy ? copy->GetGameSave() : nullptr);
+        if (copy && copy->GetGameSave())
+            copy->GetGameSave()->Expand();
     } catch (const ParseException& error) {
         throw GameModelException(error.what());
     }
@@ -116,6 +112,7 @@ void GameModel::SetClipboard(std::unique_ptr<GameSave> save) {
 void GameModel::SetPlaceSave(const GameSave* save) {
     if (save != placeSave.get())
         placeSave = CopyOf(save);
-    ExpandIfCollapsed(placeSave.get());
+    if (placeSave)
+        placeSave->Expand();
     Notify(&GameModelObserver::NotifyPlaceSaveChanged);
 }
