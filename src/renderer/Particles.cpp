@@ -3,24 +3,26 @@
 #include "renderer/Renderer.h"
 #include "simulation/Simulation.h"
 
-#include <bit>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
-/// Every angle here derives from a whole number, so the same few come back in each frame.
-double Sine(double angle) {
+/// `Function(step, parameters...)`, recalled from the last time where possible. The colours below
+/// are sines of whole numbers, and the same few hundred come back in every frame.
+template <auto Function, typename... Parameters>
+const auto& Recalled(int step, Parameters... parameters) {
     struct Entry {
-        double angle;
-        double sine;
+        bool known;
+        std::tuple<int, Parameters...> arguments;
+        decltype(Function(step, parameters...)) result;
     };
-    constexpr int HashBits = 12;
-    static constinit thread_local std::array<Entry, 1 << HashBits> recent{};
-    const auto bits = std::bit_cast<std::uint64_t>(angle);
-    Entry& entry = recent[bits * 0x9E3779B97F4A7C15 >> (64 - HashBits)];
-    if (std::bit_cast<std::uint64_t>(entry.angle) != bits)
-        entry = {angle, std::sin(std::bit_cast<double>(bits))};
-    return entry.sine;
+    static constinit thread_local std::array<Entry, 1024> recent{};
+    Entry& entry = recent[unsigned(step) % recent.size()];
+    const std::tuple arguments(step, parameters...);
+    if (!entry.known || entry.arguments != arguments) [[unlikely]]
+        entry = {true, arguments, Function(step, parameters...)};
+    return entry.result;
 }
 
 /// The pixel modes that are left to `DrawEffects`.
@@ -34,14 +36,18 @@ bool GlowsHot(const Element& element, float temp) {
     return element.Has(PROP_HOT_GLOW) && temp > element.HighTemperature - GlowRange;
 }
 
-void AddHotGlow(Rgba& colour, float temp, float highTemperature) {
-    const float heat = temp > highTemperature
-                           ? GlowRange
-                           : ToInt(Rounded(Rounded(temp + GlowRange) - highTemperature));
+/// What red, green and blue gain at `heat` kelvin into the glow's range.
+std::array<double, 3> HotGlow(int heat, float highTemperature) {
     const double angle = heat * 3.1415 / (highTemperature + GlowRange);
-    colour.R = ToInt(colour.R + 226 * Sine(angle));
-    colour.G = ToInt(colour.G + 34 * Sine(4.55 * angle + 3.14));
-    colour.B = ToInt(colour.B + 64 * Sine(2.22 * angle + 3.14));
+    return {226 * std::sin(angle), 34 * std::sin(4.55 * angle + 3.14),
+            64 * std::sin(2.22 * angle + 3.14)};
+}
+
+void AddHotGlow(Rgba& colour, float temp, float highTemperature) {
+    const int heat = ToInt(
+        temp > highTemperature ? GlowRange : Rounded(Rounded(temp + GlowRange) - highTemperature));
+    const auto& [red, green, blue] = Recalled<HotGlow>(heat, highTemperature);
+    colour = {ToInt(colour.R + red), ToInt(colour.G + green), ToInt(colour.B + blue), colour.A};
 }
 
 /// Replaces what the render mode cannot draw by the next best thing. The order matters: fire that
@@ -69,17 +75,28 @@ void ShowValue(Look& look, Rgba colour) {
     look.pixelMode = look.pixelMode ? WithoutLight(look.pixelMode) : PMODE_FLAT;
 }
 
+int LifeGrey(int band) {
+    return ToInt(100 * std::sin(double{Rounded(0.4f * band)}) + 128);
+}
+
 Rgba LifeColour(int life) {
-    const int band = life > 4 ? static_cast<int>(std::sqrt(life)) : life;
-    const int grey = ToInt(100 * Sine(Rounded(0.4f * band)) + 128);
+    const int grey = Recalled<LifeGrey>(life > 4 ? static_cast<int>(std::sqrt(life)) : life);
     return {grey, grey, grey};
 }
 
+double Ripple(int kelvin) {
+    return 16 * std::sin(double{Rounded(0.05f * kelvin)});
+}
+
 void AddRipple(Look& look, float temp) {
-    const double ripple = 16 * Sine(Rounded(0.05f * ToInt(Rounded(temp - 40))));
+    const double ripple = Recalled<Ripple>(ToInt(Rounded(temp - 40)));
     for (int* channel : {&look.colour.R, &look.colour.G, &look.colour.B})
         *channel = ToInt(ripple + *channel);
     look.pixelMode = WithoutLight(look.pixelMode);
+}
+
+bool IsDecorated(const Particle& part) {
+    return Rgba::FromArgb(part.dcolour).A != 0;
 }
 
 void Tint(Rgba& colour, Rgba paint) {
@@ -156,7 +173,7 @@ inline void Renderer::Shade(const Particle& part, int type, Look& look) const {
         look = Look::Plain(element.Colour);
     }
 
-    if (part.dcolour >> 24 && decorationsEnabled && !(colourMode & ~COLOUR_GRAD))
+    if (IsDecorated(part) && decorationsEnabled && !(colourMode & ~COLOUR_GRAD))
         Decorate(look, Rgba::FromArgb(part.dcolour), blackDecorations);
     if (colourMode & COLOUR_GRAD)
         AddRipple(look, part.temp);
@@ -164,31 +181,55 @@ inline void Renderer::Shade(const Particle& part, int type, Look& look) const {
     Limit(look.fire);
 }
 
+[[gnu::always_inline]] inline void Renderer::DrawLook(Canvas& target, const PlacedParticle& placed,
+                                                      const Look& look) {
+    const int mode = look.pixelMode;
+    Pixel& pixel = target.At(placed.x, placed.y);
+    if (mode & PMODE_FLAT)
+        pixel = look.colour.ToPixel();
+    if (mode & PMODE_BLEND)
+        pixel = Blended(pixel, look.colour);
+    if (mode & PMODE_ADD)
+        pixel = Added(pixel, look.colour);
+    if (mode & BeyondOnePixel)
+        DrawEffects(target, placed, look);
+    if (mode & FIREMODE)
+        FeedFire(fire, placed.x, placed.y, look);
+}
+
 void Renderer::DrawParticles(Canvas& target) {
     DrawGrid(target);
-    for (int index = 0; index <= world.lastActiveIndex; index++) {
-        Particle& part = world.parts[index];
+
+    // Most particles are typical of their element, and their look is shaded once for all of them.
+    StoredLooks typicalLooks{};
+    const bool showsValues = colourMode & (COLOUR_HEAT | COLOUR_LIFE | COLOUR_GRAD);
+    Simulation& sim = world;
+    for (int index = 0; index <= sim.lastActiveIndex; index++) {
+        Particle& part = sim.parts[index];
         const int type = part.type;
         if (!IsElementId(type))
             continue;
-        const PlacedParticle placed{part, index, part.CellX(), part.CellY()};
-        if (!InField(placed.x, placed.y) || IsHiddenByEnergy(world, type, placed.x, placed.y))
+        const int x = part.CellX();
+        const int y = part.CellY();
+        if (!InField(x, y) || IsHiddenByEnergy(sim, type, x, y))
             continue;
 
+        const bool typical =
+            !showsValues && !IsDecorated(part) && !GlowsHot(sim.elements[type], part.temp);
+        if (typical && typicalLooks[type]) {
+            DrawLook(target, {part, index, x, y}, *typicalLooks[type]);
+            continue;
+        }
+
+        const PlacedParticle placed{part, index, x, y};
         Look look = ElementLook(placed);
         Shade(part, type, look);
-        if ((look.pixelMode & (EFFECT_LINES | PSPEC_STICKMAN)) && !DrawBody(target, placed, look))
-            continue;
-
-        Pixel& pixel = target.At(placed.x, placed.y);
-        if (look.pixelMode & PMODE_FLAT)
-            pixel = look.colour.ToPixel();
-        if (look.pixelMode & PMODE_BLEND)
-            pixel = Blended(pixel, look.colour);
-        if (look.pixelMode & PMODE_ADD)
-            pixel = Added(pixel, look.colour);
-        if (look.pixelMode & BeyondOnePixel)
-            DrawEffects(target, placed, look);
-        FeedFire(fire, placed.x, placed.y, look);
+        if (look.pixelMode & (EFFECT_LINES | PSPEC_STICKMAN)) {
+            if (!DrawBody(target, placed, look))
+                continue;
+        } else if (typical && graphicsCache[type]) {
+            typicalLooks[type] = look;
+        }
+        DrawLook(target, placed, look);
     }
 }

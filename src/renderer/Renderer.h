@@ -111,6 +111,7 @@ private:
     void DrawParticles(Canvas& target);
     Look ElementLook(const PlacedParticle& placed);
     void Shade(const Particle& part, int type, Look& look) const;
+    void DrawLook(Canvas& target, const PlacedParticle& placed, const Look& look);
 
     // Effects.cpp
     /// Soap links and stick figures. False when nothing more of the particle is to be drawn.

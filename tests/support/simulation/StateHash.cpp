@@ -1,5 +1,6 @@
 #include "support/simulation/StateHash.h"
 
+#include "graphics/Canvas.h"
 #include "simulation/Simulation.h"
 
 namespace {
@@ -31,7 +32,15 @@ std::uint64_t StateHash(const Simulation& sim) {
     }
     hasher.Add(sim.wallMap);
     hasher.Add(sim.elecMap);
-    for (const auto* grid : {&sim.air.pressure, &sim.air.velocityX, &sim.air.velocityY, &sim.air.airHeat})
+    for (const auto* grid :
+         {&sim.air.pressure, &sim.air.velocityX, &sim.air.velocityY, &sim.air.airHeat})
         hasher.Add(*grid);
+    return hasher.Result();
+}
+
+std::uint64_t FrameHash(const Canvas& frame) {
+    Hasher hasher;
+    for (const Pixel pixel : frame.Pixels())
+        hasher.Add(pixel);
     return hasher.Result();
 }
