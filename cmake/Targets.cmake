@@ -18,6 +18,8 @@ function(vexel_tests name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${name}_tests ${sources})
     target_link_libraries(${name}_tests PRIVATE ${ARGN} support GTest::gmock GTest::gtest_main)
+    # Optimising assertions takes far longer than running them.
+    target_compile_options(${name}_tests PRIVATE -Og)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS ${name} TIMEOUT 300)
 endfunction()
