@@ -24,15 +24,18 @@ class Broker : public testing::Test, public Online {
 protected:
     Broker() {
         SignInAs("ada");
-        server.State()->AddSave({.author = "ada", .name = "Dam", .data = {1, 0, 2},
+        server.State()->AddSave({.author = "ada",
+                                 .name = "Dam",
+                                 .data = {1, 0, 2},
                                  .comments = {{"ada", "First"}, {"ada", "Second"}}});
     }
 
     template <class Value>
     Result<Value> Await(RequestFor<Value> request) {
         std::optional<Result<Value>> result;
-        broker.Submit(std::move(request), listener, [&](Value value) { result = std::move(value); },
-                      [&](const std::string& reason) { result = Failure{reason}; });
+        broker.Submit(
+            std::move(request), listener, [&](Value value) { result = std::move(value); },
+            [&](const std::string& reason) { result = Failure{reason}; });
         PollUntil([&] { return result.has_value(); });
         return std::move(*result);
     }
@@ -73,8 +76,8 @@ TEST_F(Broker, FailuresAreLoggedAndReported) {
               "10WebRequest New Request for " + url + "/static/9.cms\n" +
                   "10WebRequest Request for " + url + "/static/9.cms failed with status 404\n" +
                   "10APIRequest New Request for " + url + "/Profile.json\n" +
-                  "10APIRequest Authenticated \n" +
-                  "10APIRequest Request for " + url + "/Profile.json could not be parsed: Oops\n");
+                  "10APIRequest Authenticated \n" + "10APIRequest Request for " + url +
+                  "/Profile.json could not be parsed: Oops\n");
     KillServer();
     EXPECT_EQ(Await(client.GetSaveAsync(1, 0)).Error(), "Internal Client Error");
 }
@@ -129,7 +132,7 @@ TEST(ImageCache, DropsTheOldestPictureWhenFull) {
 
 TEST_F(Broker, RendersACopyOfTheSave) {
     auto save = std::make_unique<GameSave>(8, 4);
-    save->particles.push_back({.type = PT_DMND, .x = 10, .y = 10, .temp = RoomTemperature});
+    save->particles.push_back({.type = PT_SAND, .x = 10, .y = 10, .temp = RoomTemperature});
     broker.QueueThumbnailRender(*save, true, false, {64, 64}, listener, keep);
     save.reset();
     AwaitPictures(1);

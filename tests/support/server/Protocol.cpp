@@ -39,6 +39,7 @@ Json Object(std::initializer_list<Member> members, Json object = {}) {
 
 Json Array(const auto& items, auto describe) {
     std::vector<Json> elements;
+    elements.reserve(items.size());
     for (const auto& item : items)
         elements.push_back(describe(item));
     return Json::FromElements(elements);
