@@ -52,6 +52,19 @@ int TypeToBeBorn(const LifeMap& map, int x, int y, int liveCount) {
     return IsLifeType(first) ? first : -1;
 }
 
+/// For each number of live neighbours, whether any type on the map gives birth with it.
+std::array<bool, 9> FertileCounts(const LifeMap& map) {
+    unsigned present = 0;
+    for (const std::uint8_t value : map.Values())
+        present |= 1u << value;
+    std::array<bool, 9> fertile{};
+    for (int type = 0; type < LifeTypeCount; ++type) {
+        for (int count = 1; (present >> (type + 1) & 1) && count < int(fertile.size()); ++count)
+            fertile[count] |= LifeTypes[type].rule.GivesBirth(count);
+    }
+    return fertile;
+}
+
 /// `liveCount` includes the cell itself.
 void ApplyRule(Simulation& sim, int index, int liveCount) {
     Particle& cell = sim.parts[index];
@@ -70,6 +83,7 @@ void Simulation::StepLife() {
             lifeMap[y][x] = Survey(*this, pmap[y][x]);
     }
     WrapAround(lifeMap);
+    const auto isFertile = FertileCounts(lifeMap);
 
     std::array<std::uint8_t, FieldWidth> inColumn;
     for (int y = Top; y <= Bottom; ++y) {
@@ -81,7 +95,7 @@ void Simulation::StepLife() {
             const MapEntry entry = pmap[y][x];
             if (entry.Type() == PT_LIFE) {
                 ApplyRule(*this, entry.Index(), liveCount);
-            } else if (!entry && liveCount > 0) {
+            } else if (!entry && isFertile[liveCount]) {
                 if (const int type = TypeToBeBorn(lifeMap, x, y, liveCount); type >= 0)
                     PartCreate(CREATE_CHECKED, x, y, WithCreationValue(PT_LIFE, type));
             }
