@@ -30,6 +30,7 @@ constexpr Row Rows[] = {
     {PT_NONE, Define<Element_NONE>},
     {PT_DUST, Define<Element_DUST>},
     {PT_WATR, Define<Element_WATR>},
+    {PT_FIRE, Define<Element_FIRE>},
     {PT_STNE, Define<Element_STNE>},
     {PT_METL, Define<Element_METL>},
     {PT_WTRV, Define<Element_WTRV>},

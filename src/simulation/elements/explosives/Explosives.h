@@ -33,7 +33,10 @@ struct Element_EMBR : Element {
 
 struct Element_FIRE : Element {
     Element_FIRE();
+    /// Also serves plasma and lava, and sparks, photons and neutrons that are hot enough.
     static int UpdateFunc(UpdateContext& self);
+    /// Melting and quenching, for when heat is not simulated.
+    static void BurnNeighbours(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
 };
 

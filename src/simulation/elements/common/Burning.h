@@ -1,0 +1,19 @@
+// How things catch fire, and how flames look.
+#pragma once
+
+#include "simulation/elements/Kit.h"
+
+// The bits of a flame's `tmp`. One that has burnt both gases ends as water.
+inline constexpr int BurnsHydrogen = 1;
+inline constexpr int BurnsOxygen = 2;
+inline constexpr int MadeByFusion = 4; ///< plasma that lights neither gas
+
+/// Gives a neighbour its chance of catching fire, which grows with the pressure on it. Only
+/// explosives burn without an empty cell beside the source of heat.
+void TryToSetAlight(const UpdateContext& self, const Neighbour& fuel);
+
+/// The colours in a flame's ramp, from burnt out to fresh.
+inline constexpr int FlameShades = 200;
+
+/// Draws a flame in the colour that a ramp of `FlameShades` has for the life that is left.
+LookHolds ShadeFlame(Look& look, std::span<const Pixel> ramp, int life, int pixelMode);
