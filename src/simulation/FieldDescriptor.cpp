@@ -72,14 +72,13 @@ void Store(std::byte* field, T value) {
     std::memcpy(field, &value, sizeof value);
 }
 
-/// What is not finite gives 0.
+} // namespace
+
 std::uint32_t LowBits(double value) {
     if (!std::isfinite(value))
         return 0;
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fmod(value, 0x1p32)));
 }
-
-} // namespace
 
 std::span<const FieldDescriptor> Particle::DescribeFields() {
     return ParticleFields;

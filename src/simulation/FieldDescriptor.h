@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,3 +45,6 @@ private:
 
 /// Null when the table has no field of exactly that name.
 const FieldDescriptor* FindField(std::span<const FieldDescriptor> table, std::string_view name);
+
+/// What an integer field keeps of a number. What is not finite gives 0.
+std::uint32_t LowBits(double value);

@@ -1,0 +1,27 @@
+// How the described fields of particles and elements cross between scripts and the simulation.
+#pragma once
+
+#include "simulation/FieldDescriptor.h"
+
+struct lua_State;
+
+namespace script {
+
+// Each gives 1, the number of values pushed.
+int PushField(lua_State* L, const FieldDescriptor& field, const Particle& particle);
+int PushField(lua_State* L, const FieldDescriptor& field, Element& element);
+
+/// Raises an error for a type outside 0..255, and leaves a free slot as it is.
+void StoreField(lua_State* L, const FieldDescriptor& field, Particle& particle, double value);
+/// Stores the value at that place of the stack. A number field takes what is no number for 0, and
+/// a text field ignores what has no text.
+void StoreField(lua_State* L, const FieldDescriptor& field, Element& element, int index);
+
+/// Null unless the index names a slot that holds a particle.
+Particle* LiveParticle(int index);
+/// The first live particle after that index, or -1.
+int NextLiveParticle(int index);
+
+[[noreturn]] void RaiseUnknownElement(lua_State* L, int type);
+
+} // namespace script
