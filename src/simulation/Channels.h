@@ -10,11 +10,14 @@ inline constexpr int ChannelCount = 101;
 
 /// One channel for every hundred kelvin. Each step is rounded, because round temperatures in
 /// Celsius lie right on the boundaries.
-inline int ChannelOf(float kelvin) {
+inline float ChannelPosition(float kelvin) {
     constexpr float Lowest = 73.15f;
     constexpr float PerKelvin = 0.01f;
-    const float channel = Rounded(Rounded(Rounded(kelvin - Lowest) * PerKelvin) + 1.0f);
-    return static_cast<int>(ClampFloat(channel, 0, ChannelCount - 1));
+    return Rounded(Rounded(Rounded(kelvin - Lowest) * PerKelvin) + 1.0f);
+}
+
+inline int ChannelOf(float kelvin) {
+    return static_cast<int>(ClampFloat(ChannelPosition(kelvin), 0, ChannelCount - 1));
 }
 
 struct WirelessChannel {

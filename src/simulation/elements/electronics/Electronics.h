@@ -9,6 +9,9 @@ struct Element_ARAY : Element {
 };
 
 struct Element_BRAY : Element {
+    /// The values of `tmp`. A point lasts once a second ray has met it.
+    enum Kind : int { Brief, Lasting, Erasing };
+
     Element_BRAY();
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
 };
@@ -69,7 +72,6 @@ struct Element_PSCN : Element {
 
 struct Element_PTCT : Element {
     Element_PTCT();
-    static int UpdateFunc(UpdateContext& self);
 };
 
 struct Element_SPRK : Element {
@@ -79,6 +81,9 @@ struct Element_SPRK : Element {
 };
 
 struct Element_SWCH : Element {
+    /// The `life` from which it counts down to being on.
+    static constexpr int Warming = 14;
+
     Element_SWCH();
     static int UpdateFunc(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
@@ -101,6 +106,9 @@ struct Element_WIFI : Element {
 };
 
 struct Element_WIRE : Element {
+    /// The values of `ctype`, and of `tmp`, which holds the previous frame's.
+    enum Phase : int { Idle, Head, Tail };
+
     Element_WIRE();
     static int UpdateFunc(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);

@@ -3,16 +3,21 @@
 
 #include "simulation/elements/Kit.h"
 
+/// The four cells beside a particle, in the order in which walks meet them.
+inline constexpr ui::Point Sides[] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+
 struct Element_ACEL : Element {
     Element_ACEL();
     static int UpdateFunc(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
+
+    /// Acts on the loose particles at its four sides, and notes in `tmp` whether there were any.
+    static void ScaleSpeedsBeside(const UpdateContext& self, float factor);
 };
 
 struct Element_DCEL : Element {
     Element_DCEL();
     static int UpdateFunc(UpdateContext& self);
-    static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
 };
 
 struct Element_DMG : Element {
@@ -24,11 +29,17 @@ struct Element_DMG : Element {
 struct Element_FRAY : Element {
     Element_FRAY();
     static int UpdateFunc(UpdateContext& self);
+
+    /// Speeds up the loose particle at (x, y), if there is one; below freezing it pulls instead.
+    static void PushCell(const UpdateContext& self, int x, int y, ui::Point direction);
 };
 
 struct Element_FRME : Element {
     Element_FRME();
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
+
+    /// Whether it drags along what lies beyond it when it is pulled.
+    static bool IsSticky(const Particle& frame) { return frame.tmp == 0; }
 };
 
 struct Element_PIPE : Element {

@@ -22,6 +22,9 @@ struct Element_HSWC : Element {
 };
 
 struct Element_LCRY : Element {
+    /// The values of `tmp`. The charge itself is in `life`, and the one shown in `tmp2`.
+    enum Phase : int { Discharged, Discharging, Charging, Charged };
+
     Element_LCRY();
     static int UpdateFunc(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
@@ -37,6 +40,9 @@ struct Element_PCLN : Element {
     Element_PCLN();
     static int UpdateFunc(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
+
+    /// The work of both powered clones. They learn whether on or off.
+    static void LearnAndClone(const UpdateContext& self, bool isOn);
 };
 
 struct Element_PPIP : Element {
@@ -44,6 +50,10 @@ struct Element_PPIP : Element {
 };
 
 struct Element_PUMP : Element {
+    // The temperatures that either pump can be set to: 256 degrees to each side of freezing.
+    static constexpr float LowestSetting = 17.15f;
+    static constexpr float HighestSetting = 529.15f;
+
     Element_PUMP();
     static int UpdateFunc(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
