@@ -7,12 +7,14 @@ inline bool OpensInvisibleWall(float pressure) {
     return pressure > 4.0f || pressure < -4.0f;
 }
 
-/// Whether a VOID or PVOD takes a particle of this type. Its `ctype` is a filter, which bit 0 of
-/// `tmp` inverts.
-inline bool VoidSwallows(const Particle& hole, int type) {
-    if (hole.type == PT_PVOD && hole.life != 10)
-        return false;
+/// The `ctype` of a VOID or PVOD is a filter, which bit 0 of `tmp` inverts.
+inline bool PassesVoidFilter(const Particle& hole, int type) {
     return hole.ctype == PT_NONE || (hole.ctype == type) != bool(hole.tmp & 1);
+}
+
+/// Whether a VOID or PVOD takes a particle of this type.
+inline bool VoidSwallows(const Particle& hole, int type) {
+    return (hole.type != PT_PVOD || hole.life == 10) && PassesVoidFilter(hole, type);
 }
 
 /// Whether a cell lies in an EHOLE wall without power, which keeps what it catches.

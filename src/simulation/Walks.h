@@ -84,19 +84,39 @@ void WalkStroke(ui::Point from, ui::Point to, Corners corners, auto visit) {
     WalkLine(from, to, corners, Brush::MaxRadius + FieldWidth, visit);
 }
 
+/// What a flood has to remember. It is kept from one to the next, because TNT floods within a
+/// frame.
+class FloodScratch {
+public:
+    /// The calling thread's, with nothing visited and nothing pending.
+    static FloodScratch& Fresh();
+
+    bool WasVisited(int x, int y) const { return visitedBy[y * FieldWidth + x] == flood; }
+    void MarkVisited(int x, int y) { visitedBy[y * FieldWidth + x] = flood; }
+
+    std::vector<ui::Point> pending;
+
+private:
+    /// Cells bear the number of the last flood to reach them, and so seldom need wiping.
+    std::vector<std::uint8_t> visitedBy = std::vector<std::uint8_t>(FieldWidth * FieldHeight);
+    std::uint8_t flood = 0;
+};
+
 /// A scan-line flood from `start` through the edge neighbours for which `admits(x, y)` holds. It
 /// takes no step outwards from an edge of `limits`, and visits nothing twice, whether or not the
-/// visit changes what `admits` says. The start is not tested, and must lie in the field.
+/// visit changes what `admits` says. The start is not tested, and must lie in the field. A visit
+/// must not start another flood.
 void Flood(ui::Point start, Area limits, auto admits, auto visit) {
-    std::vector<bool> visited(FieldWidth * FieldHeight);
-    const auto isOpen = [&](int x, int y) { return !visited[y * FieldWidth + x] && admits(x, y); };
+    FloodScratch& scratch = FloodScratch::Fresh();
+    const auto isOpen = [&](int x, int y) { return !scratch.WasVisited(x, y) && admits(x, y); };
 
-    std::vector<ui::Point> pending{start};
+    std::vector<ui::Point>& pending = scratch.pending;
+    pending.push_back(start);
     while (!pending.empty()) {
         const ui::Point seed = pending.back();
         pending.pop_back();
         const int y = seed.Y;
-        if (visited[y * FieldWidth + seed.X])
+        if (scratch.WasVisited(seed.X, y))
             continue;
 
         int left = seed.X;
@@ -106,7 +126,7 @@ void Flood(ui::Point start, Area limits, auto admits, auto visit) {
         while (right < limits.right && isOpen(right + 1, y))
             ++right;
         for (int x = left; x <= right; ++x) {
-            visited[y * FieldWidth + x] = true;
+            scratch.MarkVisited(x, y);
             visit(x, y);
         }
 

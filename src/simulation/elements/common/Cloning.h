@@ -2,7 +2,7 @@
 #pragma once
 
 #include "simulation/LifeTypes.h"
-#include "simulation/elements/Kit.h"
+#include "simulation/elements/common/Scatter.h"
 
 /// The type argument that creates `element`; only LIFE heeds `lifeType`.
 constexpr int TypeToCreate(int element, int lifeType) {
@@ -38,9 +38,8 @@ inline void CloneOnce(const UpdateContext& self) {
     const Particle& clone = self.part;
     if (clone.ctype == PT_LIGH && !rng::OneIn(30))
         return;
-    const int dy = rng::Between(-1, 1);
-    const int dx = rng::Between(-1, 1);
-    Particle* made = self.CreateAt(dx, dy, TypeToCreate(clone.ctype, clone.tmp));
+    const ui::Point offset = RandomAdjacentOffset();
+    Particle* made = self.CreateAt(offset.X, offset.Y, TypeToCreate(clone.ctype, clone.tmp));
     if (made && clone.ctype == PT_LAVA && IsElementId(clone.tmp) &&
         self.sim.elements[clone.tmp].HighTemperatureTransition == PT_LAVA)
         made->ctype = clone.tmp;

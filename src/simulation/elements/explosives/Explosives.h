@@ -3,6 +3,18 @@
 
 #include "simulation/elements/Kit.h"
 
+/// A `FixedSolid` that neutrons get through: HeatConduct 88, PROP_NEUTPENETRATE.
+Element SolidCharge();
+
+/// A riduva with the constants of a `Liquid`, at 293.15 K: ST_NONE, PROP_LIFE_DEC and
+/// PROP_LIFE_KILL_DEC.
+Element FallingBomb();
+
+/// Whether its touch lights TNT and ignition cord.
+constexpr bool IsDetonator(int type) {
+    return IsOneOf(type, PT_FIRE, PT_PLSM, PT_SPRK, PT_LIGH);
+}
+
 struct Element_BANG : Element {
     Element_BANG();
     static int UpdateFunc(UpdateContext& self);
@@ -26,6 +38,9 @@ struct Element_DEST : Element {
 };
 
 struct Element_EMBR : Element {
+    /// The values of `tmp`. A firework's spark has its colour in `ctype`.
+    enum Style : int { PlainSpark, FireworkSpark, Flash };
+
     Element_EMBR();
     static int UpdateFunc(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);

@@ -14,6 +14,9 @@ struct Element_CAUS : Element {
 };
 
 struct Element_CO2 : Element {
+    /// The `ctype` of gas that bubbled out of CBNW, and still carries its water.
+    static constexpr int FromCarbonatedWater = 5;
+
     Element_CO2();
     static int UpdateFunc(UpdateContext& self);
 };

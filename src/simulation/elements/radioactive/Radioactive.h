@@ -25,6 +25,10 @@ struct Element_ELEC : Element {
 };
 
 struct Element_EXOT : Element {
+    // The `life` that electrons and neutrons give it.
+    static constexpr int Uncharged = 1000;
+    static constexpr int Charged = 1500;
+
     Element_EXOT();
     static int UpdateFunc(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
@@ -33,11 +37,12 @@ struct Element_EXOT : Element {
 struct Element_ISOZ : Element {
     Element_ISOZ();
     static int UpdateFunc(UpdateContext& self);
+    /// One draw: just over one cell per frame, and fewer than `steps` 127ths more.
+    static float RandomDecaySpeed(int steps);
 };
 
 struct Element_ISZS : Element {
     Element_ISZS();
-    static int UpdateFunc(UpdateContext& self);
 };
 
 struct Element_NEUT : Element {

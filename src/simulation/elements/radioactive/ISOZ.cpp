@@ -1,0 +1,31 @@
+#include "simulation/elements/radioactive/Radioactive.h"
+
+#include "simulation/elements/common/Scatter.h"
+
+Element_ISOZ::Element_ISOZ() : Element(Liquid(SC_NUCLEAR)) {
+    Identifier = "DEFAULT_PT_ISOZ";
+    Name = "ISOZ";
+    Description = "Isotope-Z. Radioactive liquid, decays into photons when touching PHOT or under "
+                  "negative pressure.";
+    Colour = 0xAA30D0;
+    Properties |= PROP_NEUTPENETRATE;
+    Hardness = 0;
+    Weight = 24;
+    Temperature = 293.15f;
+    LowTemperature = 160.0f;
+    LowTemperatureTransition = PT_ISZS;
+    Update = &UpdateFunc;
+}
+
+float Element_ISOZ::RandomDecaySpeed(int steps) {
+    return float(rng::Below(steps) + 128) * 0.007874016f;
+}
+
+int Element_ISOZ::UpdateFunc(UpdateContext& self) {
+    if (rng::OneIn(200) && rng::Below(1000) < ToInt(self.Pressure() * -4.0f) &&
+        self.Replace(self, PT_PHOT)) {
+        const float speed = RandomDecaySpeed(228);
+        SetCourse(self.part, RandomDegrees(), speed);
+    }
+    return 0;
+}
