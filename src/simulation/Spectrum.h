@@ -29,14 +29,20 @@ inline int FilterBand(float kelvin) {
     return BandOfTemperature(kelvin, 0.025f);
 }
 
-/// Channels can exceed 255.
-constexpr Rgba SpectrumColour(int spectrum) {
+/// How many bits of a spectrum count towards each channel, 0..12.
+constexpr Rgba SpectrumStrengths(int spectrum) {
     const auto strength = [=](int lowestBit) {
         return std::popcount(static_cast<unsigned>(spectrum) >> lowestBit & 0xFFF);
     };
-    const int red = strength(18);
-    const int green = strength(9);
-    const int blue = strength(0);
-    const int scale = 624 / (red + green + blue + 1);
-    return {red * scale, green * scale, blue * scale};
+    return {strength(18), strength(9), strength(0)};
+}
+
+/// What the three channels share out between them.
+inline constexpr int SpectrumBrightness = 624;
+
+/// Channels can exceed 255.
+constexpr Rgba SpectrumColour(int spectrum) {
+    const Rgba bits = SpectrumStrengths(spectrum);
+    const int scale = SpectrumBrightness / (bits.R + bits.G + bits.B + 1);
+    return {bits.R * scale, bits.G * scale, bits.B * scale};
 }

@@ -12,6 +12,14 @@ inline constexpr int MadeByFusion = 4; ///< plasma that lights neither gas
 /// explosives burn without an empty cell beside the source of heat.
 void TryToSetAlight(const UpdateContext& self, const Neighbour& fuel);
 
+/// Turns a particle into a flame of a few frames, and tells whether it is still there.
+inline bool FlashIntoFire(Simulation& sim, const PlacedParticle& fuel) {
+    const bool survived = sim.PartChangeType(fuel, PT_FIRE);
+    if (survived)
+        fuel.part.life = 4;
+    return survived;
+}
+
 /// The colours in a flame's ramp, from burnt out to fresh.
 inline constexpr int FlameShades = 200;
 

@@ -38,8 +38,7 @@ inline void CloneOnce(const UpdateContext& self) {
     const Particle& clone = self.part;
     if (clone.ctype == PT_LIGH && !rng::OneIn(30))
         return;
-    const ui::Point offset = RandomAdjacentOffset();
-    Particle* made = self.CreateAt(offset.X, offset.Y, TypeToCreate(clone.ctype, clone.tmp));
+    Particle* made = CreateNearby(self, TypeToCreate(clone.ctype, clone.tmp));
     if (made && clone.ctype == PT_LAVA && IsElementId(clone.tmp) &&
         self.sim.elements[clone.tmp].HighTemperatureTransition == PT_LAVA)
         made->ctype = clone.tmp;

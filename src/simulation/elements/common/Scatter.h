@@ -18,6 +18,12 @@ inline ui::Point RandomAdjacentOffset() {
     return {rng::Between(-1, 1), dy};
 }
 
+/// A new particle in a random cell of the 3 x 3 square, if there is room; null when none was made.
+inline Particle* CreateNearby(const UpdateContext& self, int type) {
+    const ui::Point offset = RandomAdjacentOffset();
+    return self.CreateAt(offset.X, offset.Y, type);
+}
+
 /// A whole speed of -`limit` up to `limit` - 1 along each axis.
 inline void Scatter(Particle& part, int limit) {
     part.vx = float(rng::Between(-limit, limit - 1));

@@ -11,8 +11,7 @@ bool LightsCord(Neighbour other) {
 
 void Sputter(const UpdateContext& self) {
     const bool flares = rng::OneIn(3);
-    const ui::Point offset = RandomAdjacentOffset();
-    Particle* made = self.CreateAt(offset.X, offset.Y, flares ? PT_FIRE : PT_EMBR);
+    Particle* made = CreateNearby(self, flares ? PT_FIRE : PT_EMBR);
     if (made && !flares)
         ThrowEmber(*made, 30, ClampTemperature(self.part.temp + 126.85f), 10);
 }

@@ -83,6 +83,12 @@ struct Element_WATR : Element {
     static int UpdateFunc(UpdateContext& self);
 
     static constexpr float RubidiumReactsAbove = 285.15f;
-    /// Once in a hundred times, bursts into a flame that water does not put out.
-    static void ReactWithRubidium(UpdateContext& self);
+    static bool IsWarmForRubidium(const UpdateContext& self) {
+        return self.sim.legacyHeat || self.part.temp > RubidiumReactsAbove;
+    }
+    /// Once in `odds` times, bursts into a flame that water does not put out.
+    static void ReactWithRubidium(const UpdateContext& self, int odds = 100);
+    static void DissolveSalt(const UpdateContext& self, const Neighbour& salt);
+    /// Puts out a flame, and tells whether the water is used up by that: once in `odds` times.
+    static bool Douse(const UpdateContext& self, const Neighbour& flame, int odds = 30);
 };

@@ -1,5 +1,7 @@
 #include "simulation/elements/liquids/Liquids.h"
 
+#include "simulation/elements/common/Burning.h"
+
 Element_WATR::Element_WATR() : Element(Liquid()) {
     Identifier = "DEFAULT_PT_WATR";
     Name = "WATR";
@@ -14,33 +16,36 @@ Element_WATR::Element_WATR() : Element(Liquid()) {
     Update = &UpdateFunc;
 }
 
-void Element_WATR::ReactWithRubidium(UpdateContext& self) {
-    if (rng::OneIn(100) && self.Become(PT_FIRE)) {
-        self.part.life = 4;
+void Element_WATR::ReactWithRubidium(const UpdateContext& self, int odds) {
+    if (rng::OneIn(odds) && FlashIntoFire(self.sim, self))
         self.part.ctype = PT_WATR;
-    }
+}
+
+void Element_WATR::DissolveSalt(const UpdateContext& self, const Neighbour& salt) {
+    if (!rng::OneIn(50))
+        return;
+    self.Become(PT_SLTW);
+    if (rng::OneIn(3))
+        self.sim.PartChangeType(salt, PT_SLTW);
+}
+
+bool Element_WATR::Douse(const UpdateContext& self, const Neighbour& flame, int odds) {
+    if (flame.part.ctype == PT_WATR)
+        return false;
+    self.sim.PartKill(flame.index);
+    return rng::OneIn(odds);
 }
 
 int Element_WATR::UpdateFunc(UpdateContext& self) {
     const bool boiledAway = self.AnyNeighbour<1>([&](Neighbour other) {
         switch (other.type) {
-        case PT_SALT:
-            if (rng::OneIn(50)) {
-                self.Become(PT_SLTW);
-                if (rng::OneIn(3))
-                    self.sim.PartChangeType(other, PT_SLTW);
-            }
-            break;
+        case PT_FIRE: return Douse(self, other);
+        case PT_SALT: DissolveSalt(self, other); break;
         case PT_RBDM:
         case PT_LRBD:
-            if (self.sim.legacyHeat || self.part.temp > RubidiumReactsAbove)
+            if (IsWarmForRubidium(self))
                 ReactWithRubidium(self);
             break;
-        case PT_FIRE:
-            if (other.part.ctype == PT_WATR)
-                break;
-            self.sim.PartKill(other.index);
-            return rng::OneIn(30);
         case PT_SLTW:
             if (rng::OneIn(2000))
                 self.Become(PT_SLTW);

@@ -29,7 +29,6 @@ struct Element_BRMT : Element {
 struct Element_CLST : Element {
     Element_CLST();
     static int UpdateFunc(UpdateContext& self);
-    static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
 };
 
 struct Element_CNCT : Element {

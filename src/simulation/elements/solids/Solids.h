@@ -3,6 +3,12 @@
 
 #include "simulation/elements/Kit.h"
 
+/// Raises a record of the greatest heat so far, in whole kelvin.
+inline void RememberHeat(int& record, float kelvin) {
+    if (kelvin > Rounded(float(record)))
+        record = ToInt(kelvin);
+}
+
 struct Element_BMTL : Element {
     Element_BMTL();
     static int UpdateFunc(UpdateContext& self);
@@ -31,6 +37,15 @@ struct Element_FILT : Element {
 struct Element_FUSE : Element {
     Element_FUSE();
     static int UpdateFunc(UpdateContext& self);
+
+    /// The `life` from which a fuse burns down.
+    static constexpr int Lit = 39;
+    /// One above `Lit`, a fuse neither burns nor catches.
+    static bool CanCatch(const Particle& fuse) { return fuse.life > Lit + 1; }
+    /// Burns for a frame, throwing plasma once in `plasmaOdds` times.
+    static void Smoulder(const UpdateContext& self, int plasmaOdds);
+    /// Gives 1, for the update function to return.
+    static int BurnOut(const UpdateContext& self);
 };
 
 struct Element_GLAS : Element {
@@ -52,6 +67,9 @@ struct Element_GOO : Element {
 struct Element_ICEI : Element {
     Element_ICEI();
     static int UpdateFunc(UpdateContext& self);
+
+    /// Ice and snow that came from freeze water lose a kelvin in each frame.
+    static void KeepFreezing(Particle& part);
 };
 
 struct Element_IRON : Element {
@@ -67,6 +85,10 @@ struct Element_PLNT : Element {
     Element_PLNT();
     static int UpdateFunc(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
+
+    /// In `tmp`. Such a plant sends vines along wood.
+    static constexpr int GrownFromVine = 1;
+    static constexpr float WiltsAbove = 350.0f;
 };
 
 struct Element_QRTZ : Element {
