@@ -15,7 +15,6 @@ constexpr const char* IndexPath = "stamps/stamps.def";
 constexpr const char* Extension = ".stm";
 
 /// An id is the second of its making in eight hexadecimal digits, then a counter in two.
-constexpr std::size_t IdLength = 10;
 constexpr int CounterBits = 8;
 
 std::string PathOf(const std::string& id) {

@@ -12,6 +12,8 @@
 /// index at once. Any thread may use it.
 class StampStore {
 public:
+    static constexpr std::size_t IdLength = 10;
+
     /// Reads the index.
     StampStore();
 

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdarg>
-#include <exception>
 
 namespace script {
 namespace {
@@ -136,6 +135,13 @@ void SetFunctions(lua_State* L, std::span<const Function> functions) {
 void SetConstants(lua_State* L, std::span<const Constant> constants) {
     for (const Constant& constant : constants)
         SetField(L, constant.name, static_cast<std::uint32_t>(constant.value));
+}
+
+void SetAccessors(lua_State* L, lua_CFunction read, lua_CFunction write) {
+    const Function accessors[] = {{"__index", read}, {"__newindex", write}};
+    lua_newtable(L);
+    SetFunctions(L, accessors);
+    lua_setmetatable(L, -2);
 }
 
 } // namespace script

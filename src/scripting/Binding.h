@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <span>
 #include <string>
 #include <string_view>
@@ -132,20 +133,27 @@ void NewNamespace(lua_State* L, const char* name, const char* alias = nullptr);
 // These work on the table on top of the stack.
 void SetFunctions(lua_State* L, std::span<const Function> functions);
 void SetConstants(lua_State* L, std::span<const Constant> constants);
+/// Gives it a new metatable with these as `__index` and `__newindex`.
+void SetAccessors(lua_State* L, lua_CFunction read, lua_CFunction write);
 
-/// Puts the top of the stack back where it found it.
+/// Puts the top of the stack back where it found it; but not while an error passes, whose value
+/// Lua is going to look for there.
 class StackGuard {
 public:
     explicit StackGuard(lua_State* L) : state(L), top(lua_gettop(L)) {}
     StackGuard(const StackGuard&) = delete;
     StackGuard& operator=(const StackGuard&) = delete;
-    ~StackGuard() { lua_settop(state, top); }
+    ~StackGuard() {
+        if (std::uncaught_exceptions() == exceptions)
+            lua_settop(state, top);
+    }
 
     int Top() const { return top; }
 
 private:
     lua_State* state;
     int top;
+    int exceptions = std::uncaught_exceptions();
 };
 
 } // namespace script

@@ -1,6 +1,7 @@
 #include "scripting/Fields.h"
 
 #include "scripting/Binding.h"
+#include "scripting/LuaScriptInterface.h"
 #include "scripting/ScriptContext.h"
 #include "simulation/Simulation.h"
 
@@ -19,11 +20,8 @@ int PushField(lua_State* L, const FieldDescriptor& field, Element& element) {
 }
 
 void StoreField(lua_State* L, const FieldDescriptor& field, Particle& particle, double value) {
-    if (field.offset == offsetof(Particle, type)) {
-        const int type = ToInt(value);
-        if (type != PT_NONE && !IsElementId(type))
-            RaiseUnknownElement(L, type);
-    }
+    if (field.offset == offsetof(Particle, type) && !IsElementSlot(ToInt(value)))
+        RaiseUnknownElement(L, ToInt(value));
     if (particle.type != PT_NONE)
         field.Set(particle, value);
 }
@@ -35,8 +33,14 @@ void StoreField(lua_State* L, const FieldDescriptor& field, Element& element, in
         field.Text(element) = text;
 }
 
+MapEntry EntryAt(ui::Point cell) {
+    const Simulation& sim = Context().simulation;
+    const MapEntry ordinary = sim.pmap[cell.Y][cell.X];
+    return ordinary ? ordinary : sim.energyMap[cell.Y][cell.X];
+}
+
 Particle* LiveParticle(int index) {
-    if (index < 0 || index >= MaxParticles)
+    if (!IsSlot(index))
         return nullptr;
     Particle& particle = Context().simulation.parts[index];
     return particle.type != PT_NONE ? &particle : nullptr;
@@ -53,6 +57,21 @@ int NextLiveParticle(int index) {
 
 void RaiseUnknownElement(lua_State* L, int type) {
     Raise(L, "Unrecognised element number '%d'", type);
+}
+
+int OptElementName(lua_State* L, int argument) {
+    const char* name = luaL_optstring(L, argument, "dust");
+    const int id = Context().interface.FindElementByName(name);
+    if (id == -1)
+        Raise(L, "Unrecognised element '%s'", name);
+    return id;
+}
+
+int OptWall(lua_State* L, int argument, int fallback) {
+    const int wall = OptInt(L, argument, fallback);
+    if (wall < 0 || wall >= WallTypeCount)
+        Raise(L, "Unrecognised wall id '%d'", wall);
+    return wall;
 }
 
 } // namespace script

@@ -39,9 +39,22 @@ bool CompileConsoleChunk(lua_State* L, const std::string& text) {
     return luaL_loadbuffer(L, text.data(), text.size(), "@console") == 0;
 }
 
+/// Calls `setFields` with the table on top of the stack, unless a script has used the debug library
+/// to put something else in its place.
+void PublishIn(const Reference& table, auto setFields) {
+    lua_State* L = Context().state;
+    const StackGuard guard(L);
+    Push(L, table);
+    if (lua_istable(L, -1))
+        setFields(L);
+}
+
 void OpenNamespaces(lua_State* L) {
     const StackGuard guard(L);
     OpenLibraries(L);
+    OpenSimulation(L);
+    OpenElements(L);
+    OpenLegacyTable(L);
 }
 
 } // namespace
@@ -72,10 +85,25 @@ void LuaScriptInterface::RunAutorun() {
 }
 
 void LuaScriptInterface::HandleFrame() {
+    PublishIn(context->simulationTable, [this](lua_State* L) {
+        SetField(L, "NUM_PARTS", context->simulation.particleCount);
+    });
     Watchdog::ResetClock();
     if (heldButton != 0)
         LuaMouseEvent(mouse, heldButton, Held);
+    PublishInput();
     StepHandlers.RunAll();
+}
+
+void LuaScriptInterface::PublishInput() const {
+    PublishIn(context->legacyTable, [this](lua_State* L) {
+        SetField(L, "mousex", mouse.X);
+        SetField(L, "mousey", mouse.Y);
+        for (std::size_t button = 0; button < selectedTools.size(); ++button)
+            SetField(L, SelectionFields[button], selectedTools[button]);
+        SetField(L, "brushx", brushRadius.X);
+        SetField(L, "brushy", brushRadius.Y);
+    });
 }
 
 void LuaScriptInterface::HandleBrushChange(int /*brushIndex*/, ui::Point radius) {

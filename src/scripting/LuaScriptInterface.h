@@ -44,7 +44,7 @@ public:
     void Print(const std::string& text);
 
 private:
-    void PublishFrameState() const;
+    void PublishInput() const;
     bool CompilePendingText();
     void AddToAnswer(const std::string& text);
 

@@ -2,6 +2,7 @@
 
 #include "game/GameModel.h"
 #include "interface/WindowManager.h"
+#include "scripting/ElementBridges.h"
 
 #include <new>
 
@@ -19,9 +20,11 @@ ScriptContext::ScriptContext(LuaScriptInterface& owner, GameController& gameCont
     if (!state)
         throw std::bad_alloc();
     current = this;
+    ConnectElementBridges();
 }
 
 ScriptContext::~ScriptContext() {
+    DisconnectElementBridges();
     lua_close(state);
     current = nullptr;
 }

@@ -46,7 +46,8 @@ public:
     std::array<Reference, PT_NUM> updateFunctions;
     std::array<Reference, PT_NUM> graphicsFunctions;
 
-    int proxyIndex = 0;           ///< the particle that `tml.parts` gave last
+    Reference particleProxy;      ///< what `tml.parts` gives
+    int proxyIndex = 0;           ///< the particle that it stands for
     int partIterator = 0;         ///< of `tml.next_getPartIndex`
     bool shortcutsEnabled = true; ///< whether keys reach the game screen
 
