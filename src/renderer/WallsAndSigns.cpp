@@ -1,5 +1,6 @@
 #include "graphics/Glyphs.h"
 #include "renderer/Blocks.h"
+#include "renderer/DrawSign.h"
 #include "renderer/Renderer.h"
 #include "renderer/WallPatterns.h"
 #include "simulation/Simulation.h"
@@ -73,11 +74,14 @@ void TraceStreamline(Canvas& target, const Simulation& sim, int startX, int star
     }
 }
 
-void DrawSign(Canvas& target, const Sign& sign, std::string_view shown) {
+} // namespace
+
+void DrawSign(Canvas& target, const Sign& sign, const Simulation& sim) {
     constexpr Rgba Frame{192, 192, 192};
     constexpr Rgba Link{0, 191, 255};
     constexpr int StemLength = 4;
 
+    const std::string shown = sign.DisplayText(sim);
     const Sign::Box box = sign.GetBox(shown);
     target.ClearRect(box.left, box.top, box.width + 1, box.height);
     target.DrawRect(box.left, box.top, box.width + 1, box.height, Frame);
@@ -88,8 +92,6 @@ void DrawSign(Canvas& target, const Sign& sign, std::string_view shown) {
     for (int step = 0; step < StemLength; step++)
         target.BlendPixel(sign.x + step * stepX, sign.y + step * stepY, Frame);
 }
-
-} // namespace
 
 void Renderer::DrawWalls(Canvas& target) {
     ForEachBlock([&, &walls = world.wallMap](int x, int y) {
@@ -118,6 +120,6 @@ void Renderer::DrawWalls(Canvas& target) {
 void Renderer::DrawSigns(Canvas& target) const {
     for (const Sign& sign : world.signs) {
         if (!sign.text.empty())
-            DrawSign(target, sign, sign.DisplayText(world));
+            DrawSign(target, sign, world);
     }
 }

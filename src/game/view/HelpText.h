@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+class Canvas;
+
+/// The page of instructions that lies over the game screen at the start, and on request.
+class HelpText {
+public:
+    HelpText();
+
+    void FadeOut();
+    void Toggle();
+    /// `dt` is in frames.
+    void Update(float dt);
+    void Paint(Canvas& canvas) const;
+
+    /// It is fading out, or has gone.
+    bool IsFaint() const;
+    /// For a text that fades in as this fades out.
+    int AlphaBehind() const { return 255 - Alpha(); }
+
+private:
+    int Alpha() const;
+
+    std::string message;
+    int framesLeft;
+};
