@@ -161,6 +161,7 @@ constexpr Row Rows[] = {
     {PT_DMG, Define<Element_DMG>},
     {PT_TSNS, Define<Element_TSNS>},
     {PT_VIBR, Define<Element_VIBR>},
+    {PT_BVBR, Define<Element_BVBR>},
     {PT_CRAY, Define<Element_CRAY>},
     {PT_PSTN, Define<Element_PSTN>},
     {PT_FRME, Define<Element_FRME>},
