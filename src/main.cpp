@@ -1,4 +1,6 @@
 #include "client/Client.h"
+#include "game/GameController.h"
+#include "game/GameView.h"
 #include "platform/CommandLine.h"
 #include "platform/FatalErrorScreen.h"
 #include "platform/MainLoop.h"
@@ -18,14 +20,15 @@ void Play(const Arguments& arguments, SdlWindow& window, Client& client) {
     FatalErrorScreen fatalErrorScreen(window, manager.GetGraphics(), client.SaveServerHost());
 
     // Outside the `try`, so that an exception does not tear it down under the open windows.
-    std::optional<ui::Window> game;
+    std::optional<GameController> game;
     try {
-        game.emplace(ui::Point{}, ui::Point{WindowWidth, WindowHeight});
-        game->Show();
+        game.emplace();
+        game->GetView().Show();
         if (!arguments.open.empty())
-            OpenSaveFile(arguments.open, [](const SaveFile&) {});
+            OpenSaveFile(arguments.open, [&](const SaveFile& file) { game->UseLocalSave(file); });
         if (!arguments.mlsave.empty())
-            OpenSaveLink(arguments.mlsave, window, [](const SaveInfo&) {});
+            OpenSaveLink(arguments.mlsave, window,
+                         [&](const SaveInfo& info) { game->UseOnlineSave(info); });
         loop.Run();
     } catch (...) {
         fatalErrorScreen.Show("Unhandled exception");
