@@ -18,12 +18,6 @@ GameSave Stamp(std::vector<Particle> particles, int width = 2, int height = 2) {
 
 class Pasting : public Scene {
 protected:
-    /// Their bookkeeping is the store's own, whatever their definitions say.
-    Pasting() {
-        for (const int type : {PT_SOAP, PT_STKM, PT_STKM2, PT_FIGH})
-            sim.elements[type].Enabled = true;
-    }
-
     void Paste(GameSave save, int x, int y) {
         ASSERT_EQ(sim.LoadGameSaveAt(x, y, &save), 0);
         sim.RebuildMaps();

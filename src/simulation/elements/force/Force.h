@@ -47,8 +47,26 @@ struct Element_PIPE : Element {
     static int UpdateFunc(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
 
+    /// A segment's `tmp`. A spark's marks become pending commands at the start of the next pass.
+    enum Bits : unsigned {
+        CargoType = 0xFF,
+        SingleFile = 0x100, ///< records directions as it colours its neighbours
+        Directed = 0x200,   ///< three bits of direction follow, then the same four for the way back
+        Reversed = 1u << 24,
+        SwitchedOff = 1u << 25,
+        ReversePending = 1u << 26,
+        OffPending = 1u << 27,
+        OnPending = 1u << 28,
+        ReverseMark = 1u << 29,
+        OffMark = 1u << 30,
+        OnMark = 1u << 31,
+    };
+
+    /// Passes a segment's cargo on. `steps` are the moves it has made since the turn of the segment
+    /// `origin` began.
+    static void TransferContents(Simulation& sim, int index, int steps, int origin);
     /// Whether a segment of either kind of pipe carries nothing.
-    static bool IsEmpty(const Particle& pipe) { return (pipe.tmp & 0xFF) == PT_NONE; }
+    static bool IsEmpty(const Particle& pipe) { return (pipe.tmp & CargoType) == PT_NONE; }
     /// Copies a particle into an empty segment. The caller removes the original.
     static void Load(Particle& pipe, const Particle& cargo);
 };

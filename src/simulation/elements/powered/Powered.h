@@ -47,6 +47,9 @@ struct Element_PCLN : Element {
 
 struct Element_PPIP : Element {
     Element_PPIP();
+
+    /// Gives the whole body of pipe at a cell the command of a spark on `conductor`.
+    static void FloodTrigger(Simulation& sim, int x, int y, int conductor);
 };
 
 struct Element_PUMP : Element {

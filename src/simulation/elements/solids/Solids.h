@@ -105,6 +105,18 @@ struct Element_RIME : Element {
 struct Element_SHLD1 : Element {
     Element_SHLD1();
     static int UpdateFunc(UpdateContext& self);
+
+    // For all four levels.
+
+    /// The `life` of a shield that has just grown. It ignores sparks until that has run out.
+    static constexpr int CoolDown = 7;
+
+    static Element Shield(float breakingPressure);
+    static void Promote(Simulation& sim, const PlacedParticle& shield, int level);
+    /// Fills the empty cells around a spark with new shield.
+    static void Enclose(UpdateContext& self, const Neighbour& spark, int life);
+    /// Grows into an empty cell, at the price of dropping to the second level.
+    static void Shed(UpdateContext& self, int dx, int dy);
 };
 
 struct Element_SHLD2 : Element {

@@ -50,6 +50,9 @@ struct Element_PRTI : Element {
     Element_PRTI();
     static int UpdateFunc(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
+
+    /// Moves each spark of an active portal of either kind; an idle one loses them.
+    static void Animate(Particle& portal, bool isActive, void (*moveSpark)(int& distance, int& angle));
 };
 
 struct Element_PRTO : Element {
@@ -71,6 +74,16 @@ struct Element_STKM : Element {
     static int UpdateFunc(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
 
+    // The temperatures, in kelvin, from which matter hurts a figure.
+    static constexpr float FreezingAt = 243.0f;
+    static constexpr float ScaldingAt = 323.0f;
+
+    /// What the players and the fighters have in common.
+    static Element Figure();
+    /// Whether a figure takes an element id, or `SPC_AIR`, that is handed to it.
+    static bool CanHold(const Simulation& sim, int type);
+    /// One frame of the figure whose head is `self`, which may not survive it.
+    static void StepStickman(StickmanState& figure, UpdateContext& self);
     /// Stands the legs under the head, at rest, and releases the keys.
     static void ResetLimbs(StickmanState& figure, const Particle& head);
 };
@@ -84,6 +97,9 @@ struct Element_TRON : Element {
     Element_TRON();
     static int UpdateFunc(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
+
+    /// The free cells that a head would find within `length` steps: straight on, then to one side.
+    static int ProbeDirection(const Simulation& sim, int x, int y, int direction, int length);
 };
 
 struct Element_VOID : Element {
