@@ -69,7 +69,13 @@ struct Element_PVOD : Element {
 };
 
 struct Element_STOR : Element {
+    /// The frames for which it takes nothing in after a release.
+    static constexpr int RestFrames = 10;
+
     Element_STOR();
     static int UpdateFunc(UpdateContext& self);
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
+
+    /// Puts what it holds, whose type is in `tmp`, into the first cell around that has room.
+    static void Release(Simulation& sim, const PlacedParticle& storage);
 };

@@ -1,4 +1,5 @@
 #include "simulation/elements/common/Cargo.h"
+#include "simulation/elements/common/Sparks.h"
 #include "simulation/elements/powered/Powered.h"
 
 namespace {
@@ -10,23 +11,7 @@ bool FitsStorage(const UpdateContext& self, int type) {
 }
 
 bool OpensStorage(const Neighbour& other) {
-    return other.type == PT_SPRK && other.part.ctype == PT_PSCN && other.part.life > 0 &&
-           other.part.life < SparkLife;
-}
-
-/// Its `tmp` is the type of what it holds.
-void EmptyStorage(UpdateContext& self) {
-    constexpr int CoolDown = 10;
-    for (const int dy : {1, 0, -1}) {
-        for (const int dx : {0, 1, -1}) {
-            if (Particle* released = self.CreateAt(dx, dy, self.part.tmp)) {
-                RestoreCargo(self.part, *released);
-                self.part.tmp = PT_NONE;
-                self.part.life = CoolDown;
-                return;
-            }
-        }
-    }
+    return IsActiveSpark(other) && other.part.ctype == PT_PSCN;
 }
 
 } // namespace
@@ -34,13 +19,29 @@ void EmptyStorage(UpdateContext& self) {
 Element_STOR::Element_STOR() : Element(FixedSolid(SC_POWERED)) {
     Identifier = "DEFAULT_PT_STOR";
     Name = "STOR";
-    Description = "Captures and stores a single particle. releases when charged with PSCN, also passes to PIPE.";
+    Description = "Captures and stores a single particle. releases when charged with PSCN, also "
+                  "passes to PIPE.";
     Colour = 0x50DFDF;
     HeatConduct = 0;
     State = ST_NONE;
     Properties |= PROP_NOCTYPEDRAW;
     Update = &UpdateFunc;
     Graphics = &GraphicsFunc;
+}
+
+void Element_STOR::Release(Simulation& sim, const PlacedParticle& storage) {
+    for (const int dy : {1, 0, -1}) {
+        for (const int dx : {0, 1, -1}) {
+            const int made =
+                sim.PartCreate(CREATE_CHECKED, storage.x + dx, storage.y + dy, storage.part.tmp);
+            if (made >= 0) {
+                RestoreCargo(storage.part, sim.parts[made]);
+                storage.part.tmp = PT_NONE;
+                storage.part.life = RestFrames;
+                return;
+            }
+        }
+    }
 }
 
 int Element_STOR::UpdateFunc(UpdateContext& self) {
@@ -51,7 +52,7 @@ int Element_STOR::UpdateFunc(UpdateContext& self) {
     self.ForEachNeighbour<2>([&](Neighbour other) {
         if (storage.tmp) {
             if (OpensStorage(other))
-                EmptyStorage(self);
+                Release(self.sim, self);
         } else if (!storage.life && FitsStorage(self, other.type)) {
             CutLoose(self.sim, other.index);
             storage.tmp = other.type;
