@@ -58,20 +58,25 @@ TEST_F(Circuits, ASparkPassesOnlyBetweenConductorsThatAgree) {
         int life = 3;
     };
     const Case cases[] = {
-        {PT_METL, PT_METL, true}, {PT_METL, PT_METL, false, 300, 4}, {PT_PSCN, PT_NSCN, true},
-        {PT_NSCN, PT_PSCN, false}, {PT_METL, PT_INWR, false}, {PT_INWR, PT_METL, false},
-        {PT_PSCN, PT_INWR, true}, {PT_INWR, PT_NSCN, true}, {PT_PSCN, PT_INST, true},
-        {PT_METL, PT_INST, false}, {PT_INST, PT_NSCN, true}, {PT_INST, PT_INST, false},
-        {PT_PSCN, PT_NTCT, false}, {PT_PSCN, PT_NTCT, true, 400}, {PT_PSCN, PT_PTCT, true},
-        {PT_PSCN, PT_PTCT, false, 400}, {PT_NTCT, PT_NSCN, false}, {PT_NTCT, PT_NSCN, true, 400},
-        {PT_SWCH, PT_METL, true}, {PT_SWCH, PT_NSCN, false}, {PT_ETRD, PT_METL, true},
-        {PT_ETRD, PT_TESC, false}, {PT_METL, PT_WATR, false}, {PT_METL, PT_WATR, true, 300, 2},
+        {PT_METL, PT_METL, true},  {PT_METL, PT_METL, false, 300, 4},
+        {PT_PSCN, PT_NSCN, true},  {PT_NSCN, PT_PSCN, false},
+        {PT_METL, PT_INWR, false}, {PT_INWR, PT_METL, false},
+        {PT_PSCN, PT_INWR, true},  {PT_INWR, PT_NSCN, true},
+        {PT_PSCN, PT_INST, true},  {PT_METL, PT_INST, false},
+        {PT_INST, PT_NSCN, true},  {PT_INST, PT_INST, false},
+        {PT_PSCN, PT_NTCT, false}, {PT_PSCN, PT_NTCT, true, 400},
+        {PT_PSCN, PT_PTCT, true},  {PT_PSCN, PT_PTCT, false, 400},
+        {PT_NTCT, PT_NSCN, false}, {PT_NTCT, PT_NSCN, true, 400},
+        {PT_SWCH, PT_METL, true},  {PT_SWCH, PT_NSCN, false},
+        {PT_ETRD, PT_METL, true},  {PT_ETRD, PT_TESC, false},
+        {PT_METL, PT_WATR, false}, {PT_METL, PT_WATR, true, 300, 2},
     };
     for (int x = 10; const Case& test : cases) {
         Particle& spark = PutSpark(x, 100, test.from, test.life);
         spark.temp = Put(x + 2, 100, test.to).temp = test.temp;
         Update(spark);
-        EXPECT_EQ(TypeAt(x + 2, 100), test.passes ? PT_SPRK : test.to) << test.from << " to " << test.to;
+        EXPECT_EQ(TypeAt(x + 2, 100), test.passes ? PT_SPRK : test.to)
+            << test.from << " to " << test.to;
         x += 10;
     }
 }
@@ -94,7 +99,8 @@ TEST_F(Circuits, CornersAndInsulationLimitWhatIsSparked) {
 }
 
 TEST_F(Circuits, ASpentSparkLeavesItsConductorAtRest) {
-    const int cases[][3] = {{PT_WATR, PT_WATR, 64}, {PT_SWCH, PT_SWCH, 14}, {PT_PSCN, PT_PSCN, 4}, {-7, PT_METL, 4}};
+    const int cases[][3] = {
+        {PT_WATR, PT_WATR, 64}, {PT_SWCH, PT_SWCH, 14}, {PT_PSCN, PT_PSCN, 4}, {-7, PT_METL, 4}};
     for (int x = 10; const auto [conductor, left, rest] : cases) {
         Particle& spark = PutSpark(x += 10, 100, PT_METL, 0);
         spark.ctype = conductor;
@@ -119,7 +125,8 @@ TEST_F(Circuits, ElectrodesArcAndTheFarOnePassesTheSparkOn) {
 }
 
 TEST_F(Circuits, PscnSwitchesAWholeBodyOnAndNscnSwitchesItOff) {
-    for (int y = 20; const int type : {PT_SWCH, PT_LCRY, PT_PCLN, PT_PBCN, PT_PVOD, PT_HSWC, PT_PUMP, PT_GPMP}) {
+    for (int y = 20; const int type :
+                     {PT_SWCH, PT_LCRY, PT_PCLN, PT_PBCN, PT_PVOD, PT_HSWC, PT_PUMP, PT_GPMP}) {
         SCOPED_TRACE(sim.elements[type].Name);
         Put(99, y, PT_PSCN);
         Fill(100, y, 107, y, type);
@@ -241,6 +248,28 @@ TEST_F(Circuits, CrossingRaysLeaveALastingPoint) {
     EXPECT_EQ(LookOf(At(110, 100)).colour, (Rgba{192, 192, 192, 255}));
 }
 
+TEST_F(Circuits, ARayTakesAFiltersColourAndOpensStorage) {
+    PutSpark(99, 100, PT_METL);
+    Put(102, 100, PT_FILT).ctype = 0x1F;
+    Put(104, 100, PT_STOR).tmp = PT_WATR;
+    Update(Put(100, 100, PT_ARAY));
+    EXPECT_EQ(At(101, 100).ctype, 0);
+    EXPECT_EQ(At(105, 100).ctype, 0x1F);
+    EXPECT_EQ(TypeAt(104, 101), PT_WATR);
+    EXPECT_EQ(At(104, 100).tmp, PT_NONE);
+}
+
+TEST_F(Circuits, ASparkedCoilThrowsBoltsAllRound) {
+    Particle& coil = PutSpark(100, 100, PT_TESC);
+    coil.tmp = 5;
+    for (int frame = 0; frame < 100; ++frame)
+        Update(coil);
+    EXPECT_EQ(Count(PT_LIGH), 8);
+    EXPECT_EQ(At(100, 98).tmp, 180);
+    EXPECT_EQ(At(98, 100).tmp, 360);
+    EXPECT_EQ(At(102, 102).tmp, -90);
+}
+
 TEST_F(Circuits, APulseBreaksOnlyElectrifiedComponentsHoweverFar) {
     for (int x = 10; x < 600; ++x) {
         PutSpark(x, 300, PT_PSCN);
@@ -273,11 +302,16 @@ TEST_F(Circuits, PistonsPushAndPull) {
         int armLimit = 0;
     };
     const Case cases[] = {
-        {PT_PSCN, "PPm...", "PP-m.."},      {PT_PSCN, "PPPm.m..", "PPP--mm."},
-        {PT_PSCN, "PPPmd..", "PPPmd.."},    {PT_PSCN, "PPmmm.", "PPmmm.", 2},
-        {PT_PSCN, "PPP-m..", "PPP--m.", 0, 2}, {PT_PSCN, "P-m.", "P-m."},
-        {PT_NSCN, "PPP---mm.m", "PPP-mm...m"}, {PT_NSCN, "PP-md", "PPm.d"},
-        {PT_PSCN, "PPm.", "PP-m", INT_MAX, INT_MAX}, {PT_PSCN, "PPm.", "PPm.", INT_MIN, INT_MIN},
+        {PT_PSCN, "PPm...", "PP-m.."},
+        {PT_PSCN, "PPPm.m..", "PPP--mm."},
+        {PT_PSCN, "PPPmd..", "PPPmd.."},
+        {PT_PSCN, "PPmmm.", "PPmmm.", 2},
+        {PT_PSCN, "PPP-m..", "PPP--m.", 0, 2},
+        {PT_PSCN, "P-m.", "P-m."},
+        {PT_NSCN, "PPP---mm.m", "PPP-mm...m"},
+        {PT_NSCN, "PP-md", "PPm.d"},
+        {PT_PSCN, "PPm.", "PP-m", INT_MAX, INT_MAX},
+        {PT_PSCN, "PPm.", "PPm.", INT_MIN, INT_MIN},
     };
     for (int y = 20; const Case& test : cases) {
         LayRow(test.before, y);
@@ -301,10 +335,14 @@ TEST_F(Circuits, AFrameMovesAsFarAsItsTightestRunAllows) {
     At(103, 99).tmp = 1;
     Particle& spark = PutSpark(99, 100, PT_PSCN);
     Update(piston);
-    EXPECT_EQ(Row(6, 99) + Row(6, 100) + Row(6, 101), "....Fm" "PPP-Fm" "....Fd");
+    EXPECT_EQ(Row(6, 99) + Row(6, 100) + Row(6, 101), "....Fm"
+                                                      "PPP-Fm"
+                                                      "....Fd");
     spark.ctype = PT_NSCN;
     Update(piston);
-    EXPECT_EQ(Row(6, 99) + Row(6, 100) + Row(6, 101), "...F.m" "PPPFm." "...F.d");
+    EXPECT_EQ(Row(6, 99) + Row(6, 100) + Row(6, 101), "...F.m"
+                                                      "PPPFm."
+                                                      "...F.d");
 }
 
 TEST_F(Circuits, ForcesChangeTheSpeedOfLooseParticles) {
@@ -341,7 +379,11 @@ TEST_F(Circuits, DamageWaitsOnDiamondAndBreaksWhatIsInReach) {
 }
 
 TEST_F(Circuits, ClonesLearnTheLastThingTheyMayAndMakeMoreOfIt) {
-    const int cases[][2] = {{PT_CLNE, PT_NSCN}, {PT_BCLN, PT_NSCN}, {PT_CONV, PT_NSCN}, {PT_PCLN, PT_METL}, {PT_PBCN, PT_METL}};
+    const int cases[][2] = {{PT_CLNE, PT_NSCN},
+                            {PT_BCLN, PT_NSCN},
+                            {PT_CONV, PT_NSCN},
+                            {PT_PCLN, PT_METL},
+                            {PT_PBCN, PT_METL}};
     for (int y = 20; const auto [type, learnt] : cases) {
         Particle& clone = Put(100, y += 10, type);
         clone.life = IsOneOf(type, PT_PCLN, PT_PBCN) ? 10 : 0;
