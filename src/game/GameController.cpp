@@ -10,6 +10,7 @@
 #include "simulation/Brush.h"
 #include "simulation/PointSample.h"
 #include "simulation/Snapshot.h"
+#include "simulation/elements/special/Special.h"
 #include "util/Text.h"
 
 #include <algorithm>
@@ -50,9 +51,7 @@ void ReleaseCommand(StickmanState& stickman, int command) {
 
 int ElementToShoot(const Tool& tool, const Simulation& sim) {
     const int id = tool.GetToolID();
-    const bool falls = sim.IsEnabledElement(id) && sim.elements[id].Falldown > FALL_NONE;
-    const bool suits = falls || IsOneOf(id, PT_NEUT, PT_PHOT, PT_LIGH, SPC_AIR);
-    return tool.IsElement() && suits ? id : PT_DUST;
+    return tool.IsElement() && Element_STKM::CanHold(sim, id) ? id : PT_DUST;
 }
 
 ui::Point ClampToField(ui::Point point) {
