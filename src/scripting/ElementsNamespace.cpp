@@ -6,6 +6,7 @@
 #include "scripting/Fields.h"
 #include "scripting/Namespaces.h"
 #include "scripting/ScriptContext.h"
+#include "scripting/VirtualMachineNamespace.h"
 #include "simulation/elements/Registry.h"
 #include "util/Text.h"
 
@@ -80,6 +81,8 @@ void StoreGraphics(lua_State* L, int index, int id) {
 void SetUpdateProperty(lua_State* L, int id) {
     if (lua_isfunction(L, 3) && lua_gettop(L) > 3 && CheckStrictInt(L, 4) == 1)
         SetScriptUpdate(id, Reference(L, 3), ScriptUpdateMode::Instead);
+    else if (lua_islightuserdata(L, 3))
+        AttachProgram(L, 3, id);
     else
         StoreUpdate(L, 3, id);
 }

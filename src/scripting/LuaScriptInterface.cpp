@@ -54,6 +54,7 @@ void OpenNamespaces(lua_State* L) {
     OpenLibraries(L);
     OpenSimulation(L);
     OpenElements(L);
+    OpenVirtualMachine(L);
     OpenLegacyTable(L);
 }
 
@@ -143,6 +144,12 @@ bool LuaScriptInterface::HandleKeyUp(const ui::KeyEvent& event) {
 }
 
 int LuaScriptInterface::RunCommand(const std::string& line) {
+    if (line.starts_with('!')) {
+        const int status = legacyInterpreter.RunCommand(line.substr(1));
+        lastErrorText = legacyInterpreter.LastErrorText();
+        return status;
+    }
+
     lastErrorText.clear();
     lua_State* L = context->state;
     const StackGuard guard(L);
@@ -159,6 +166,12 @@ int LuaScriptInterface::RunCommand(const std::string& line) {
     else if (const std::string values = JoinValues(L, guard.Top() + 1); !values.empty())
         AddToAnswer(values);
     return result.status;
+}
+
+std::string LuaScriptInterface::HighlightCommand(const std::string& line) {
+    if (!line.starts_with('!'))
+        return line;
+    return legacyInterpreter.HighlightCommand(line.substr(1)).insert(0, 1, '!');
 }
 
 /// Pushes the function, trying the text as an expression first; or else leaves the answer.

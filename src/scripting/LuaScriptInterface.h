@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/CommandInterface.h"
+#include "scripting/TMLScriptInterface.h"
 
 #include <array>
 #include <memory>
@@ -37,7 +37,9 @@ public:
     bool HandleKeyUp(const ui::KeyEvent& event) override;
 
     /// A line that leaves its chunk unfinished answers "...", and the next one continues it.
+    /// One that begins with "!" is not Lua: see `TMLScriptInterface`.
     int RunCommand(const std::string& line) override;
+    std::string HighlightCommand(const std::string& line) override;
 
     /// A script's output: part of the answer while a console line runs, otherwise a line of the
     /// log.
@@ -54,6 +56,7 @@ private:
     ui::Point brushRadius;
     std::array<std::string, 3> selectedTools; ///< identifiers, for the three mouse buttons
 
+    TMLScriptInterface legacyInterpreter{controller, model};
     std::string pendingConsoleText;
     bool capturePrint = false;
 

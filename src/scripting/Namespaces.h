@@ -10,6 +10,7 @@ namespace script {
 void OpenLibraries(lua_State* L);
 void OpenSimulation(lua_State* L);
 void OpenElements(lua_State* L);
+void OpenVirtualMachine(lua_State* L);
 void OpenLegacyTable(lua_State* L);
 
 // The large tables are made in several sources, which add to the table on top of the stack.

@@ -1,5 +1,6 @@
 #include "scripting/ScriptContext.h"
 
+#include "behaviour/VirtualMachine.h"
 #include "game/GameModel.h"
 #include "interface/WindowManager.h"
 #include "scripting/ElementBridges.h"

@@ -5,6 +5,8 @@
 #include "simulation/ElementIds.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class GameController;
 class GameModel;
@@ -12,6 +14,9 @@ class Graphics;
 class LuaScriptInterface;
 class Renderer;
 class Simulation;
+namespace pim {
+class VirtualMachine;
+}
 
 namespace script {
 
@@ -45,6 +50,10 @@ public:
     // By element id; see ElementBridges.h.
     std::array<Reference, PT_NUM> updateFunctions;
     std::array<Reference, PT_NUM> graphicsFunctions;
+
+    /// Every program that was loaded: a script may hold any of them, by its address.
+    std::vector<std::unique_ptr<pim::VirtualMachine>> machines;
+    std::array<pim::VirtualMachine*, PT_NUM> elementPrograms{}; ///< by element id
 
     Reference particleProxy;      ///< what `tml.parts` gives
     int proxyIndex = 0;           ///< the particle that it stands for
