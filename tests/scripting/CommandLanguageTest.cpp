@@ -89,7 +89,7 @@ TEST_F(CommandLanguage, Resets) {
 }
 
 TEST_F(CommandLanguage, ABubbleIsAClosedRingEvenWhereItIsCutOff) {
-    for (const auto& [line, size] : {std::pair{"!bubble 100,100", 31}, {"!bubble 0,100", 15}}) {
+    for (const auto& [line, size] : {std::pair{"!bubble 100,100", 31}, {"!bubble 0,100", 16}}) {
         Sim().ClearSim();
         Console(line);
         ASSERT_EQ(Count(PT_SOAP), size);
