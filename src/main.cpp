@@ -6,6 +6,7 @@
 #include "platform/MainLoop.h"
 #include "platform/SdlWindow.h"
 #include "platform/StartUp.h"
+#include "scripting/LuaScriptInterface.h"
 
 #include <cstdlib>
 #include <tuple>
@@ -22,7 +23,7 @@ void Play(const Arguments& arguments, SdlWindow& window, Client& client) {
     // Outside the `try`, so that an exception does not tear it down under the open windows.
     std::optional<GameController> game;
     try {
-        game.emplace();
+        game.emplace(LuaScriptInterface::Make);
         game->GetView().Show();
         if (!arguments.open.empty())
             OpenSaveFile(arguments.open, [&](const SaveFile& file) { game->UseLocalSave(file); });
