@@ -141,7 +141,9 @@ void GameView::FinishPress(ui::Point cell) {
     case DrawMode::DrawRect:
         controller.ApplyRect(toolIndex, shapeStart, ShapeEnd(shapeStart, cell));
         break;
-    case DrawMode::DrawFill: break;
+    case DrawMode::DrawFill:
+        controller.ApplyFill(toolIndex, cell); // a tap can begin and end between two frames
+        break;
     }
 }
 
