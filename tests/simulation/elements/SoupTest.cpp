@@ -87,6 +87,15 @@ protected:
         }
     }
 
+    /// Explosions would otherwise fill the field, and the test would take minutes.
+    void MopUpSpills() {
+        for (int index = 0; index <= sim.lastActiveIndex; ++index) {
+            const ui::Point at{sim.parts[index].CellX(), sim.parts[index].CellY()};
+            if (!at.IsInside(GetParam().corner, PotSize))
+                sim.PartKill(index);
+        }
+    }
+
     void DrawAll() {
         StoredLooks stored;
         for (Particle& part : std::span(sim.parts).first(sim.lastActiveIndex + 1)) {
@@ -113,6 +122,7 @@ TEST_P(ElementSoup, LeavesTheStoreConsistent) {
             Spoil();
             DrawAll();
             Step();
+            MopUpSpills();
         }
         ASSERT_TRUE(StoreIsConsistent(sim)) << "batch " << batch;
     }
