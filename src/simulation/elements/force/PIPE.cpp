@@ -30,7 +30,8 @@ constexpr int ColoursNeighboursAt = 3;
 constexpr float PresetBelow = 272.15f;
 
 /// By direction; 7 - k is the opposite of k.
-constexpr ui::Point Sides[] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+constexpr ui::Point Sides[] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                               {0, 1},   {1, -1}, {1, 0},  {1, 1}};
 
 constexpr bool IsPipe(int type) {
     return type == PT_PIPE || type == PT_PPIP;
@@ -99,7 +100,8 @@ bool HandOver(Simulation& sim, Particle& segment, ui::Point cell, int steps, int
             Unload(sim, segment, *slot);
         return slot != nullptr;
     }
-    if (!IsPipe(entry.Type()) || other.ctype == NextColour(segment.ctype) || !Element_PIPE::IsEmpty(other))
+    if (!IsPipe(entry.Type()) || other.ctype == NextColour(segment.ctype) ||
+        !Element_PIPE::IsEmpty(other))
         return false;
     MoveCargo(segment, other);
     if (entry.Index() > origin)
@@ -113,7 +115,8 @@ void TakeIn(Simulation& sim, Particle& segment, const Neighbour& other) {
         CutLoose(sim, other.index);
         Element_PIPE::Load(segment, other.part);
         sim.PartKill(other.index);
-    } else if (other.type == PT_STOR && IsElementId(other.part.tmp) && sim.elements[other.part.tmp].Has(LooseMatter)) {
+    } else if (other.type == PT_STOR && IsElementId(other.part.tmp) &&
+               sim.elements[other.part.tmp].Has(LooseMatter)) {
         MoveCargo(other.part, segment);
     }
 }
@@ -232,7 +235,7 @@ void ColourNeighbours(UpdateContext& self) {
         other.part.life = FreshlyColoured;
         if (segment.tmp & SingleFile) {
             other.part.tmp |= Directed | direction << DirectionShift;
-            segment.tmp |= (Directed | (7 - direction) << DirectionShift) << WayBackShift;
+            segment.tmp |= ((7 - direction) << DirectionShift | Directed) << WayBackShift;
         }
     });
     if (onwardCount == 1)
@@ -247,7 +250,8 @@ void ShowCargo(const GraphicsContext& self, Look& look) {
         return;
     }
     const Element& element = self.sim.elements[cargo.type];
-    const ElementGraphicsFunc graphics = element.Graphics ? element.Graphics : Element::BaseGraphics;
+    const ElementGraphicsFunc graphics =
+        element.Graphics ? element.Graphics : Element::BaseGraphics;
     look.colour = Rgba::FromPixel(element.Colour, look.colour.A);
     graphics({self.sim, cargo, self.x, self.y, self.decorationsEnabled, self.storedLooks}, look);
 }
@@ -271,7 +275,8 @@ int ShownStage(const Particle& segment) {
 Element_PIPE::Element_PIPE() : Element(FixedSolid(SC_FORCE)) {
     Identifier = "DEFAULT_PT_PIPE";
     Name = "PIPE";
-    Description = "PIPE, moves particles around. Once the BRCK generates, erase some for the exit. Then the PIPE generates and is useable.";
+    Description = "PIPE, moves particles around. Once the BRCK generates, erase some for the exit. "
+                  "Then the PIPE generates and is useable.";
     Colour = 0x444444;
     AirLoss = 0.95f;
     Hardness = 0;
@@ -297,7 +302,8 @@ void Element_PIPE::TransferContents(Simulation& sim, int index, int steps, int o
 
     if (segment.tmp & Directed) {
         const ui::Point to = cell - pipes::Sides[segment.tmp >> pipes::DirectionShift & 7];
-        if (!pipes::HandOver(sim, segment, to, steps, origin) && InField(to.X, to.Y) && !sim.pmap[to.Y][to.X])
+        if (!pipes::HandOver(sim, segment, to, steps, origin) && InField(to.X, to.Y) &&
+            !sim.pmap[to.Y][to.X])
             pipes::Eject(sim, segment, to);
         return;
     }
