@@ -1,0 +1,27 @@
+#pragma once
+
+#include "client/UserInfo.h"
+#include "client/requests/RequestListener.h"
+#include "dialogs/Dialog.h"
+#include "interface/Textbox.h"
+
+/// A user's public profile, which its owner can also edit here; made with `ui::Open`.
+class ProfileActivity : public WindowActivity {
+public:
+    explicit ProfileActivity(const std::string& userName);
+
+private:
+    void ShowProfile(UserInfo received);
+    void AddEditors();
+    void AddTexts();
+    void AddHeading(int y, int width, std::string text);
+    void Save();
+    void SetSaving(bool saving);
+
+    UserInfo profile;
+    // Null unless the profile is the signed-in user's; the boxes also until it has arrived.
+    ui::Button* saveButton = nullptr;
+    ui::Textbox* location = nullptr;
+    ui::Textbox* biography = nullptr;
+    RequestListener listener;
+};
