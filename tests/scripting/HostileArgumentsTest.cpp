@@ -44,7 +44,8 @@ struct HostileArguments : ScriptedGame {
 };
 
 TEST_F(HostileArguments, ToEveryFunction) {
-    Run("assert(sweep() > 100)");
+    Run(R"(local found = sweep()
+           assert(found["sim.partID"] and found["tml.el.*:__newindex"] and found["elem.free"]))");
 }
 
 TEST_F(HostileArguments, FromInsideElementFunctions) {

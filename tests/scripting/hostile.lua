@@ -115,17 +115,18 @@ local function layOut()
     for type = 1, 2 do sim.createBox(18 * type, 18, 18 * type + 4, 22, type, 0) end
 end
 
--- Gives the number of functions that it found.
+-- Gives the set of the names that it found.
 function sweep()
-    local targets = findTargets()
-    for _, target in ipairs(targets) do
+    local names = {}
+    for _, target in ipairs(findTargets()) do
+        names[target.name] = true
         layOut()
         tryUniform(target)
         tryMixed(target, 80)
         settle()
         user.frames()
     end
-    return #targets
+    return names
 end
 
 -- The same from the middle of the particle pass and of the drawing of a frame.
@@ -166,7 +167,9 @@ function sweepFields()
                 sim.partProperty(sim.partCreate(-1, 20 + 3 * type, 100 + row, type), row, number)
             end
         end
-        tml.graphics_func(function() return 0, -1, unpack({number, number, number, number, number, number, number, number}) end, 2)
+        tml.graphics_func(function()
+            return 0, -1, number, number, number, number, number, number, number, number
+        end, 2)
         for _, map in ipairs({"pressure", "velocityX", "ambientHeat", "gravMap"}) do sim[map](20, 12, 9, 9, number) end
         tml.newtonian_gravity(1)
         user.frames(3)
