@@ -19,6 +19,20 @@ local HOSTILE_COUNT = #hostile + 1 -- the last is nil
 -- These get past the first checks, so that a hostile neighbour reaches the code behind them.
 local plausible = {1, 1, 1, 2, 2, 2, 20, 20, 40, "dust", "type", "x", "Name", "Update", "Graphics", "state"}
 
+-- Sound calls of the functions that chance seldom satisfies, to be spoilt one argument at a time.
+local function idle() end
+local examples = {
+    ["elem.property"] = {{1, "Name", "x"}, {1, "Weight", 1}, {1, "Update", idle, 1}, {1, "Graphics", idle}},
+    ["particle:__newindex"] = {{{}, "type", 1}, {{}, "x", 1}},
+    ["sim.partProperty"] = {{0, "type", 1}, {0, "x", 1}},
+    ["tml.el.*:__newindex"] = {{{id = 1}, "name", "x"}, {{id = 1}, "menusection", 1}, {{id = 1}, "enabled", 1}},
+    ["tml.eltransition.*:__newindex"] = {{{value = 1}, "tempLowType", 1}},
+    ["tml.element_func"] = {{idle, 1, 1}},
+    ["tml.get_property"] = {{"type", 20, 20}},
+    ["tml.graphics_func"] = {{idle, 1}},
+    ["tml.set_property"] = {{"type", 1, 20, 20}, {"x", 1, 20, 20, 2, 2, "dust"}},
+}
+
 local MOST_ARGUMENTS = 12
 
 -- Not math.random, which is among the targets.
@@ -107,6 +121,16 @@ local function tryMixed(target, times)
     end
 end
 
+local function trySpoilt(target, example)
+    for place = 1, #example do
+        for index = 1, HOSTILE_COUNT do
+            local arguments = {unpack(example)}
+            arguments[place] = hostile[index]
+            try(target, unpack(arguments, 1, #example))
+        end
+    end
+end
+
 local function layOut()
     settle()
     elem.loadDefault()
@@ -121,6 +145,7 @@ function sweep()
     for _, target in ipairs(findTargets()) do
         names[target.name] = true
         layOut()
+        for _, example in ipairs(examples[target.name] or {}) do trySpoilt(target, example) end
         tryUniform(target)
         tryMixed(target, 80)
         settle()
