@@ -148,7 +148,7 @@ TEST_F(Http, RequestsThatCannotBeMadeSayWhy) {
                                    dead.Host() + "/a\r\nX:y", dead.Host() + "/\0"s})
         EXPECT_EQ(reason({url}), "Unsupported Protocol") << url;
     EXPECT_EQ(reason({dead.Host(), {{"X-Auth-Session-Key", "a\nX: y"}}}), "Unsupported Protocol");
-    EXPECT_EQ(reason({dead.Host()}), "Internal Client Error");
+    EXPECT_EQ(reason({dead.Host()}), "Internal Client Error: could not connect to the save server");
     EXPECT_EQ(reason({"127.0.0.1:no-such-service"}), "Server Not Found");
 
     HttpStartUp({.proxy = "127.0.0.1:no-such-service"});

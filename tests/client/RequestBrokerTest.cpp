@@ -79,7 +79,8 @@ TEST_F(Broker, FailuresAreLoggedAndReported) {
                   "10APIRequest Authenticated \n" + "10APIRequest Request for " + url +
                   "/Profile.json could not be parsed: Oops\n");
     KillServer();
-    EXPECT_EQ(Await(client.GetSaveAsync(1, 0)).Error(), "Internal Client Error");
+    EXPECT_EQ(Await(client.GetSaveAsync(1, 0)).Error(),
+              "Internal Client Error: could not connect to the save server");
 }
 
 TEST_F(Broker, OneDownloadServesEverySizeEvenWhenItsFirstListenerHasGone) {

@@ -193,7 +193,8 @@ TEST_F(ServerOperations, ChangesFailWithTheirOwnReason) {
     EXPECT_EQ(Outcome(client.CastVote(1, 1)), "OK") << "the text of status 200";
 
     KillServer();
-    EXPECT_THAT(TryEveryChange(1), Each("Internal Client Error"));
+    EXPECT_THAT(TryEveryChange(1),
+                Each("Internal Client Error: could not connect to the save server"));
 }
 
 TEST(Answers, AnythingButOneJsonValueOfTheRightKindIsUnreadable) {

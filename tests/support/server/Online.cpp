@@ -4,13 +4,13 @@
 
 #include <stdexcept>
 
-Online::Online() {
+void WithServer::Connect() {
     UseHost(server.Host());
     // On a busy machine a held or starved server must not count as a dead one.
     HttpStartUp({.stallMilliseconds = 600'000});
 }
 
-UserSession Online::SignInAs(const std::string& name) {
+UserSession WithServer::SignInAs(const std::string& name) {
     UserSession session;
     {
         const auto community = server.State();
@@ -18,7 +18,7 @@ UserSession Online::SignInAs(const std::string& name) {
             community->AddUser(name, "secret");
         session = community->users.at(name).Session();
     }
-    client.SetUserSession(session);
+    Client::Instance().SetUserSession(session);
     return session;
 }
 

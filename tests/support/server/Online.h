@@ -5,26 +5,35 @@
 #include "support/server/LoopbackServers.h"
 #include "support/server/StandInServer.h"
 
-/// A client in an empty folder, pointed at a stand-in server of its own. Requests work at once;
-/// the start-up request is made only if the test calls `client.StartUp`.
-class Online {
+/// A stand-in server, and the ways in which a test sets the one `Client` up with it.
+class WithServer {
 public:
-    Online();
+    /// Requests work from now on; the start-up request is made only by `Client::StartUp`.
+    void Connect();
 
     /// Signs the user in without a request. A new one is registered with the password "secret".
     UserSession SignInAs(const std::string& name);
 
-    void UseHost(const std::string& host) { client.StorePref("SaveServerHost", host); }
+    static void UseHost(const std::string& host) {
+        Client::Instance().StorePref("SaveServerHost", host);
+    }
     /// From now on every new connection is refused.
     void KillServer() { UseHost(dead.Host()); }
+
+    StandInServer server;
+
+private:
+    DeadServer dead;
+};
+
+/// A client in an empty folder, connected to a stand-in server of its own.
+class Online : public WithServer {
+public:
+    Online() { Connect(); }
 
     /// Polls the client until the condition holds. Throws if it never does.
     void PollUntil(const std::function<bool()>& condition);
 
     TemporaryFolder folder;
-    StandInServer server;
     Client client;
-
-private:
-    DeadServer dead;
 };
