@@ -2,9 +2,16 @@
 #include "client/Client.h"
 #include "client/DesktopIntegration.h"
 #include "client/SaveFile.h"
+#include "dialogs/ColourPickerActivity.h"
+#include "dialogs/FileBrowserActivity.h"
+#include "dialogs/LocalSaveActivity.h"
+#include "dialogs/LocalSaves.h"
 #include "dialogs/Prompts.h"
+#include "dialogs/RenderOptions.h"
+#include "game/ElementSearchActivity.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
+#include "game/OptionsScreen.h"
 
 void GameController::OpenStamps() {}
 
@@ -15,13 +22,22 @@ void GameController::UseStamp(const SaveFile& stamp, bool moveToFront) {
     LoadStamp();
 }
 
-void GameController::OpenOptions() {}
+void GameController::OpenOptions() {
+    screens.Open<OptionsController>(*gameModel, [this] { gameModel->RefreshQuickOptions(); });
+}
 
-void GameController::OpenRenderOptions() {}
+void GameController::OpenRenderOptions() {
+    screens.Open<RenderController>(gameModel->GetRenderer());
+}
 
-void GameController::OpenColourPicker() {}
+void GameController::OpenColourPicker() {
+    ui::Open<ColourPickerActivity>(gameModel->DecorationColour(),
+                                   [this](ui::Colour colour) { SetColour(colour); });
+}
 
-void GameController::OpenElementSearch() {}
+void GameController::OpenElementSearch() {
+    ui::Open<ElementSearchActivity>(*this, SearchableTools());
+}
 
 std::vector<Tool*> GameController::SearchableTools() const {
     std::vector<Tool*> tools;
@@ -33,7 +49,10 @@ std::vector<Tool*> GameController::SearchableTools() const {
     return tools;
 }
 
-void GameController::OpenLocalBrowse() {}
+void GameController::OpenLocalBrowse() {
+    ui::Open<FileBrowserActivity>(LocalSaveFolder,
+                                  [this](const SaveFile& file) { UseLocalSave(file); });
+}
 
 void GameController::OpenLocalSaveWindow(bool asCurrent) {
     SaveFile* current = gameModel->LocalSave();
@@ -43,6 +62,8 @@ void GameController::OpenLocalSaveWindow(bool asCurrent) {
     }
     SaveFile file(current ? current->GetDisplayName() : "");
     file.SetGameSave(FieldAsSave());
+    ui::Open<LocalSaveActivity>(std::move(file),
+                                [this](const SaveFile& saved) { UseLocalSave(saved); });
 }
 
 void GameController::ShowConsoleWindow() {

@@ -1,7 +1,7 @@
 // Loading, clearing, writing and voting on the current save.
-#include "client/Client.h"
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
+#include "dialogs/LocalSaves.h"
 #include "dialogs/Prompts.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
@@ -63,10 +63,6 @@ std::unique_ptr<GameSave> GameController::FieldAsSave() const {
 
 void GameController::OverwriteLocalSave(SaveFile& current) {
     std::unique_ptr<GameSave> save = FieldAsSave();
-    const Bytes content = save->Serialise();
-    Client::CreateFolder("Saves");
-    if (content.empty() || Client::WriteFile(content, current.GetFileName()) != 0)
-        ui::Open<ErrorMessage>("Error", "Unable to write save file.");
-    else
+    if (WriteLocalSave(*save, current.GetFileName()))
         current.SetGameSave(std::move(save));
 }
