@@ -51,7 +51,7 @@ private:
 bool Holds(const Simulation& sim, int x, int y, int type) {
     if (type == PT_NONE)
         return !sim.pmap[y][x] && !sim.energyMap[y][x];
-    const auto& layer = sim.elements[type].Properties & TYPE_ENERGY ? sim.energyMap : sim.pmap;
+    const auto& layer = sim.elements[type].Has(TYPE_ENERGY) ? sim.energyMap : sim.pmap;
     return layer[y][x].Type() == type;
 }
 
@@ -116,7 +116,7 @@ bool Simulation::FloodProperty(int x, int y, const FieldDescriptor& field, doubl
     if (type == PT_NONE)
         return false;
 
-    const auto& layer = elements[type].Properties & TYPE_ENERGY ? energyMap : pmap;
+    const auto& layer = MapOf(type);
     const auto isBody = [&](int i, int j) { return layer[j][i].Type() == type; };
     constexpr Area Limits{LiveCells.left - 1, LiveCells.top, LiveCells.right + 1, LiveCells.bottom};
     Flood({x, y}, Limits, isBody, [&](int i, int j) {

@@ -21,6 +21,8 @@ void PairMembers(SnapshotType& snapshot, SimulationType& sim, Copy copy) {
     copy(snapshot.fanVy, sim.fanVy);
     copy(snapshot.portalParticles, sim.portalStore);
     copy(snapshot.wireless, sim.wireless);
+    copy(snapshot.wirelessSettle, sim.wirelessSettle);
+    copy(snapshot.ppipChanged, sim.ppipChanged);
     copy(snapshot.stickman1, sim.stickman1);
     copy(snapshot.stickman2, sim.stickman2);
     copy(snapshot.fighters, sim.fighters);

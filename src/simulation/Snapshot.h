@@ -25,6 +25,10 @@ struct Snapshot {
     PortalStore portalParticles;
     std::array<WirelessChannel, ChannelCount> wireless;
 
+    // Signals under way, which only these requests bring to an end.
+    int wirelessSettle;
+    bool ppipChanged;
+
     StickmanState stickman1;
     StickmanState stickman2;
     std::array<StickmanState, FighterSlots> fighters;

@@ -123,6 +123,22 @@ TEST_F(Store, UndoBringsBackAFieldThatIsReadyToPaintOn) {
     EXPECT_EQ(IndexOf(Put(300, 50, PT_DUST)), 31 * 11 + 1);
 }
 
+TEST_F(Store, SignalsThatUndoBringsBackRunTheirCourse) {
+    Put(100, 100, PT_WIFI).temp = ZeroCelsius;
+    Put(101, 100, PT_PSCN);
+    sim.PartCreate(CREATE_CHECKED, 101, 100, PT_SPRK);
+    const WirelessChannel& channel = sim.wireless[ChannelOf(ZeroCelsius)];
+    ASSERT_TRUE(StepUntil(10, [&] { return channel.current; }));
+    sim.DeleteAt(101, 100);
+    const auto snapshot = sim.TakeSnapshot();
+    Step(10);
+
+    sim.RestoreSnapshot(*snapshot);
+    EXPECT_TRUE(channel.current);
+    Step(10);
+    EXPECT_FALSE(channel.current);
+}
+
 TEST_F(Store, FieldsAreReachedByName) {
     Element element;
     const auto field = [](const char* name) { return FindField(Element::DescribeFields(), name); };
