@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "dialogs/LocalSaves.h"
+#include "dialogs/Paging.h"
 #include "dialogs/Prompts.h"
 #include "interface/Textbox.h"
 #include "simulation/saves/GameSave.h"
@@ -11,9 +12,8 @@
 
 namespace {
 
-constexpr int Columns = 4;
-constexpr int VisibleRows = 3;
-constexpr ui::Point ButtonMargin{2, 2};
+/// The rows in view; more are reached by scrolling.
+constexpr TileGrid Tiles{.origin = {2, 2}, .step = {110, 82}, .gap = 4, .columns = 4, .rows = 3};
 
 // Of the progress bar, and of the label that takes its place.
 constexpr ui::Point NoticePosition{125, 162};
@@ -115,17 +115,11 @@ void FileBrowserActivity::HandleUpdate(float /*dt*/) {
         ShowButtons();
 }
 
-ui::Point FileBrowserActivity::CellSize() const {
-    return {grid.Size.X / Columns, grid.Size.Y / VisibleRows};
-}
-
 void FileBrowserActivity::MakeNextButton() {
     const int index = static_cast<int>(buttons.size());
     const int total = index + static_cast<int>(awaitingButtons.size());
-    const ui::Point cell = CellSize();
-    const ui::Point corner{index % Columns * cell.X, index / Columns * cell.Y};
     ui::SaveButton& button = *buttons.emplace_back(ui::MakeOwned<ui::SaveButton>(
-        corner + ButtonMargin, cell - ButtonMargin * 2, std::move(awaitingButtons.back())));
+        Tiles.PositionOf(index), Tiles.TileSize(), std::move(awaitingButtons.back())));
     awaitingButtons.pop_back();
 
     button.AddContextMenu(ui::SaveMenu::Local);
@@ -144,8 +138,8 @@ void FileBrowserActivity::MakeNextButton() {
 void FileBrowserActivity::ShowButtons() {
     for (const auto& button : buttons)
         grid.AddComponent(*button);
-    const int rows = (static_cast<int>(buttons.size()) + Columns - 1) / Columns;
-    grid.InnerSize.Y = rows * CellSize().Y;
+    const int rows = (static_cast<int>(buttons.size()) + Tiles.columns - 1) / Tiles.columns;
+    grid.InnerSize.Y = rows * Tiles.step.Y;
     progressBar.Visible = false;
     nothingFound.Visible = buttons.empty();
 }

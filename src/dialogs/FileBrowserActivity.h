@@ -27,7 +27,6 @@ private:
     void NotifyDone(Task& source) override;
 
     void LoadDirectory(const std::string& search);
-    ui::Point CellSize() const;
     void MakeNextButton();
     void ShowButtons();
 

@@ -1,5 +1,6 @@
 #include "game/ElementSearchActivity.h"
 
+#include "dialogs/Paging.h"
 #include "game/GameController.h"
 #include "game/Tool.h"
 #include "game/ToolButton.h"
@@ -8,10 +9,7 @@
 
 namespace {
 
-constexpr int Columns = 7;
-constexpr std::size_t MostResults = Columns * 12;
-constexpr ui::Point FirstResult{10, 50};
-constexpr ui::Point ResultPitch = ToolButton::StandardSize + ui::Point{1, 1};
+constexpr TileGrid Grid{.origin = {10, 50}, .step = {31, 19}, .gap = 1, .columns = 7, .rows = 12};
 
 } // namespace
 
@@ -39,15 +37,14 @@ void ElementSearchActivity::SearchTools(const std::string& query) {
     Discard(results);
     const std::string wanted = ToLower(query);
     for (Tool* tool : tools)
-        if (results.size() < MostResults &&
+        if (std::ssize(results) < Grid.Capacity() &&
             ToLower(tool->GetName()).find(wanted) != std::string::npos)
             AddResult(*tool);
 }
 
 void ElementSearchActivity::AddResult(Tool& tool) {
     const int index = static_cast<int>(results.size());
-    const ui::Point offset{index % Columns * ResultPitch.X, index / Columns * ResultPitch.Y};
-    auto& button = Add<ToolButton>(FirstResult + offset, ToolButton::StandardSize);
+    auto& button = Add<ToolButton>(Grid.PositionOf(index), Grid.TileSize());
     button.ShowTool(tool);
     button.SetActionCallback([this, &button, &tool] {
         if (button.SelectedSlot() != ToolButton::NoSlot)

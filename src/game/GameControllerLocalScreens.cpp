@@ -8,12 +8,18 @@
 #include "dialogs/LocalSaves.h"
 #include "dialogs/Prompts.h"
 #include "dialogs/RenderOptions.h"
+#include "dialogs/StampBrowser.h"
 #include "game/ElementSearchActivity.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
 #include "game/OptionsScreen.h"
 
-void GameController::OpenStamps() {}
+void GameController::OpenStamps() {
+    screens.OpenAndThen<LocalBrowserController>([this](LocalBrowserController& browser) {
+        if (const SaveFile* stamp = browser.GetSave())
+            UseStamp(*stamp, browser.GetMoveToFront());
+    });
+}
 
 void GameController::UseStamp(const SaveFile& stamp, bool moveToFront) {
     gameModel->SetStamp(stamp.GetGameSave());

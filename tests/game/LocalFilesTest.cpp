@@ -155,6 +155,7 @@ TEST_F(LocalSaves, BrowserSkipsDamagedFilesSearchesAndScrolls) {
     EXPECT_EQ(last.Position, (ui::Point{2, 248}));
     user.Wheel({300, 200}, -20);
     user.WaitUntil([&] { return last.GetScreenPosition().Y + last.Size.Y <= 354; });
+    user.WaitUntil([&] { return user.PixelAt(last.GetScreenPosition() + ui::Point{13, 4}) != 0; });
     user.Screenshot("file-browser");
 
     user.Click(*user.All<ui::Textbox>().at(0));
@@ -199,6 +200,80 @@ TEST_F(LocalSaves, BrowserMayBeClosedAtAnyStageOfAListing) {
         EXPECT_TRUE(View().IsOnTop());
     }
     EXPECT_EQ(Model().LocalSave(), nullptr);
+}
+
+struct Stamps : Browsing {
+    /// Their ids, newest first.
+    std::vector<std::string> Store(int count) {
+        PutBlock();
+        for (int made = 0; made < count; ++made)
+            client.StoreStamp(*Sim().SaveRegion(0, 0, 47, 47));
+        Game().ClearSim();
+        return List();
+    }
+    std::vector<std::string> List() { return client.StampPage(0, client.StampCount()); }
+};
+
+TEST_F(Stamps, ArePagedAndPlaced) {
+    const std::vector<std::string> ids = Store(21);
+    user.Press('k');
+    EXPECT_TRUE(user.Shows("Page 1 of 2"));
+    EXPECT_EQ(TileNames(), std::vector(ids.begin(), ids.begin() + 20));
+    user.WaitUntil([&] { return user.PixelAt(Driver::CentreOf(*Tiles().back())) != 0; });
+    user.Screenshot("stamps");
+    user.Wheel({300, 20}, -2);
+    EXPECT_TRUE(user.Shows("Page 2 of 2"));
+    EXPECT_THAT(TileNames(), ElementsAre(ids.back()));
+
+    user.Click(*Tiles().at(0));
+    EXPECT_EQ(Count(PT_METL), 0);
+    user.Click({300, 200});
+    EXPECT_EQ(Count(PT_METL), 40 * 40);
+    EXPECT_EQ(List().front(), ids.back());
+}
+
+TEST_F(Stamps, ChosenWithCtrlKeepTheirPlace) {
+    const std::vector<std::string> ids = Store(2);
+    user.Press('k');
+    user.KeyDown(ui::key::RightCtrl);
+    user.Click(*Tiles().at(1));
+    user.KeyUp(ui::key::RightCtrl);
+    EXPECT_NE(Model().PlaceSave(), nullptr);
+    EXPECT_EQ(List(), ids);
+}
+
+TEST_F(Stamps, SelectedOnSeveralPagesAreDeletedAfterAQuestion) {
+    const std::vector<std::string> ids = Store(21);
+    user.Press('k');
+    EXPECT_FALSE(user.Shows("Delete"));
+    for (const int tile : {0, 1, 1})
+        user.Click(*Tiles().at(tile), ui::MiddleButton);
+    user.Click("Delete");
+    EXPECT_TRUE(user.Shows("Are you sure you want to delete 1 stamp?"));
+    user.Click("Cancel");
+
+    user.Wheel({300, 20}, -1);
+    user.Click(*Tiles().at(0), ui::MiddleButton);
+    user.Click("Delete");
+    EXPECT_TRUE(user.Shows("Are you sure you want to delete 2 stamps?"));
+    user.Click("Continue");
+    user.WaitUntil([&] { return user.Shows("Page 2 of 1"); });
+    EXPECT_FALSE(user.Shows("Delete"));
+    user.Wheel({300, 20}, 1);
+    EXPECT_EQ(TileNames(), std::vector(ids.begin() + 1, ids.end() - 1));
+}
+
+TEST_F(Stamps, RescanFindsAStrayFileAndADamagedOnePlacesNothing) {
+    MakeFolder("stamps");
+    ASSERT_TRUE(WriteFileSafely("stamps/0123456789.stm", AsBytes("damaged")));
+    user.Press('k');
+    EXPECT_TRUE(Tiles().empty());
+    user.Click("Rescan");
+    user.Click("Continue");
+    EXPECT_THAT(TileNames(), ElementsAre("0123456789"));
+    user.Click(*Tiles().at(0));
+    EXPECT_TRUE(View().IsOnTop());
+    EXPECT_EQ(Model().PlaceSave(), nullptr);
 }
 
 } // namespace
