@@ -23,6 +23,17 @@ struct Disc {
     float DistanceTo(float px, float py) const { return std::hypot(px - x, py - y) - radius; }
 };
 
+/// One pixel, onto which the shapes are laid from the back to the front.
+struct Spot {
+    Rgba colour = Black.WithAlpha(0);
+
+    void Paint(float distance, Rgba ink) {
+        const int cover = ClampToByte(ToInt(255 * (0.5f - distance)));
+        if (cover > 0)
+            colour = ink.WithAlpha(std::max(cover, colour.A));
+    }
+};
+
 constexpr Disc Bulb{Middle, 128, 58};
 constexpr Disc Bubbles[] = {{72, 150, 6}, {88, 167, 3}, {122, 160, 8}, {137, 142, 4}};
 constexpr Disc Grains[] = {{95, 10, 2},  {104, 17, 2}, {98, 27, 2},  {103, 39, 2}, {96, 50, 2},
@@ -35,32 +46,49 @@ float Flask(float x, float y) {
 
 Rgba EmblemAt(float x, float y) {
     constexpr float Mouth = 32;
-    Rgba colour = Black.WithAlpha(0);
-    const auto paint = [&colour](float distance, Rgba ink) {
-        const int cover = ClampToByte(ToInt(255 * (0.5f - distance)));
-        if (cover > 0)
-            colour = ink.WithAlpha(std::max(cover, colour.A));
-    };
-
+    Spot spot;
     const float interior = Flask(x, y) + 5;
     const float surface = 130 + 3 * std::sin(x / 9);
     const float heap = 108 + 0.8f * std::abs(x - Middle);
-    paint(std::max(std::abs(Flask(x, y)) - 2, Mouth - y), Glass);
-    paint(std::max(std::abs(std::abs(x - Middle) - 20) - 5, std::abs(y - Mouth) - 2), Glass);
-    paint(std::max(interior, heap - y), Sand);
-    paint(std::max(interior, surface - y), Mire);
+    spot.Paint(std::max(std::abs(Flask(x, y)) - 2, Mouth - y), Glass);
+    spot.Paint(std::max(std::abs(std::abs(x - Middle) - 20) - 5, std::abs(y - Mouth) - 2), Glass);
+    spot.Paint(std::max(interior, heap - y), Sand);
+    spot.Paint(std::max(interior, surface - y), Mire);
     for (const Disc& bubble : Bubbles)
-        paint(std::abs(bubble.DistanceTo(x, y)) - 0.5f, Froth);
+        spot.Paint(std::abs(bubble.DistanceTo(x, y)) - 0.5f, Froth);
     for (const Disc& grain : Grains)
-        paint(grain.DistanceTo(x, y), Sand);
-    return colour;
+        spot.Paint(grain.DistanceTo(x, y), Sand);
+    return spot.colour;
 }
 
-Bytes DrawEmblem() {
+Rgba UploadEmblemAt(float x, float y) {
+    constexpr Rgba Cloud{150, 150, 160};
+    constexpr Rgba Arrow{70, 210, 90};
+    constexpr Disc Puffs[] = {{54, 68, 22}, {86, 46, 32}, {124, 52, 26}, {150, 70, 20}};
+    const float offCentre = std::abs(x - Middle);
+    const auto block = [&](float halfWidth, float top, float bottom) {
+        return std::max({offCentre - halfWidth, top - y, y - bottom});
+    };
+
+    float cloud = block(48, 60, 90);
+    for (const Disc& puff : Puffs)
+        cloud = std::min(cloud, puff.DistanceTo(x, y));
+    const float box = std::max(block(46, 138, 186), -block(38, 130, 164));
+    const float arrowHead = std::max(0.7f * (offCentre - (y - 54)), y - 84);
+    const float arrow = std::min(arrowHead, block(11, 80, 154));
+
+    Spot spot;
+    spot.Paint(cloud, Cloud);
+    spot.Paint(box, White);
+    spot.Paint(arrow, Arrow);
+    return spot.colour;
+}
+
+Bytes Draw(Rgba (*colourAt)(float x, float y)) {
     Bytes picture{Side, Side};
     for (int y = 0; y < Side; ++y)
         for (int x = 0; x < Side; ++x) {
-            const Rgba colour = EmblemAt(x + 0.5f, y + 0.5f);
+            const Rgba colour = colourAt(x + 0.5f, y + 0.5f);
             for (const int channel : {colour.R, colour.G, colour.B, colour.A})
                 picture.push_back(static_cast<std::uint8_t>(channel));
         }
@@ -70,6 +98,11 @@ Bytes DrawEmblem() {
 } // namespace
 
 ByteView Emblem() {
-    static const Bytes picture = DrawEmblem();
+    static const Bytes picture = Draw(EmblemAt);
+    return picture;
+}
+
+ByteView UploadEmblem() {
+    static const Bytes picture = Draw(UploadEmblemAt);
     return picture;
 }

@@ -5,6 +5,11 @@
 #include "game/GameController.h"
 #include "game/GameModel.h"
 #include "game/GameView.h"
+#include "online/LoginController.h"
+#include "online/ProfileActivity.h"
+#include "online/ServerSaveActivity.h"
+#include "online/TagsController.h"
+#include "online/UpdateActivity.h"
 #include "util/Product.h"
 #include "util/Text.h"
 
@@ -36,14 +41,16 @@ void GameController::OpenSavePreview() {
         ShowSavePreview(current->GetID(), 0, false);
 }
 
-void GameController::OpenLogin() {}
+void GameController::OpenLogin() {
+    screens.Open<LoginController>();
+}
 
 void GameController::OpenProfile() {
     const UserSession session = Client::Instance().GetUserSession();
-    if (!session.IsSignedIn()) {
+    if (session.IsSignedIn())
+        ui::Open<ProfileActivity>(session.UserName);
+    else
         OpenLogin();
-        return;
-    }
 }
 
 void GameController::OpenTags() {
@@ -52,6 +59,7 @@ void GameController::OpenTags() {
         ui::Open<ErrorMessage>("Error", "No save open");
         return;
     }
+    screens.Open<TagsController>(*current, [this] { gameView->NotifySaveChanged(*gameModel); });
 }
 
 void GameController::OpenSaveWindow() {
@@ -59,6 +67,12 @@ void GameController::OpenSaveWindow() {
         ui::Open<ErrorMessage>("Error", "You need to login to upload saves.");
         return;
     }
+    ui::Open<ServerSaveActivity>(FieldAsUpload(), [this](SaveInfo uploaded) {
+        // A new save starts with its author's vote.
+        uploaded.SetVote(1);
+        uploaded.SetVotesUp(1);
+        UseOnlineSave(uploaded);
+    });
 }
 
 void GameController::SaveAsCurrent() {
@@ -68,6 +82,8 @@ void GameController::SaveAsCurrent() {
         OpenSaveWindow();
         return;
     }
+    ui::Open<DirectUploadActivity>(FieldAsUpload(),
+                                   [this](const SaveInfo& uploaded) { UseOnlineSave(uploaded); });
 }
 
 /// The record of the current online save, or else a new one, holding the field as it is now.
@@ -115,4 +131,5 @@ void GameController::OfferUpdate() {
 void GameController::RunUpdater() {
     if (gameView->IsOnTop())
         gameView->Close();
+    ui::Open<UpdateActivity>(product::UpdatePublicKey);
 }

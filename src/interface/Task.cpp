@@ -83,6 +83,7 @@ void Task::PollState() {
 
 void Task::Abandon() {
     worker->abandoned = true;
+    Interrupt();
     worker->Join();
 }
 

@@ -44,6 +44,8 @@ protected:
     virtual void PrepareOnUiThread() {}
     /// After the thread has ended, before `ForwardDone`.
     virtual void FinishOnUiThread() {}
+    /// On the main thread, once the task is abandoned: wakes a `Run` that is blocked.
+    virtual void Interrupt() {}
 
     // For `Run`.
     /// -1 when the amount is not known.

@@ -16,7 +16,6 @@ private:
     void AddTexts();
     void AddHeading(int y, int width, std::string text);
     void Save();
-    void SetSaving(bool saving);
 
     UserInfo profile;
     // Null unless the profile is the signed-in user's; the boxes also until it has arrived.

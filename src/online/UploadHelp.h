@@ -1,0 +1,46 @@
+// The help texts of the upload form. "\bt" begins a highlighted phrase and "\bw" ends it.
+#pragma once
+
+inline constexpr const char* PublishingInfo =
+    "A save on the server is either \btpublished\bw or \btunpublished\bw. The \"Publish\" box "
+    "decides which, and a new save is unpublished until you tick it.\n\n"
+    "\btPublished\bw saves show up in the list of newest saves, and their votes count toward your "
+    "average score.\n"
+    "\btUnpublished\bw saves stay out of that list and out of your score. They are not secret: "
+    "anyone who knows the save's id can open it.\n\n"
+    "\btUploading again\bw\n"
+    "The save button under the field has two halves. The left one, \bt\"save as current name\"\bw, "
+    "replaces your open save at once. The right one, \bt\"save as new name\"\bw, brings up this "
+    "form. A save cannot be renamed, so another name makes a separate save.\n\n"
+    "\btChanging your mind\bw\n"
+    "To publish or unpublish a save later, open it, bring up this form, set the box and save under "
+    "the same name. You can also select saves in the \bt\"my own\"\bw section of the save browser "
+    "and unpublish or delete them there.\n\n"
+    "\btThe front page\bw\n"
+    "New saves that quickly become popular move to the front page. Moderators may also put a save "
+    "there, or take one off.\n\n"
+    "\btEarlier versions\bw\n"
+    "The server keeps a short history of each save. Right-click a save in the save browser to look "
+    "through it.";
+
+inline constexpr const char* UploadingRules =
+    "A save that breaks these rules may be deleted, unpublished or taken off the front page. The "
+    "rules can change, so read them again now and then.\n\n"
+    "\bt1. Draw it yourself.\bw Do not have a program plot an image into the field.\n\n"
+    "\bt2. One person, one vote.\bw Do not use several accounts to vote, whether on your own saves "
+    "or on anyone else's.\n\n"
+    "\bt3. No hate.\bw Saves that attack or demean a person or a group have no place here.\n\n"
+    "\bt4. Nothing sexual.\bw People of all ages play this game. Keep such drawings out of it.\n\n"
+    "\bt5. Let the votes come by themselves.\bw Do not ask for them inside a save, or fish for "
+    "them with arrows, promised rewards or other gimmicks.\n\n"
+    "\bt6. Go easy on logos and signs.\bw Link to no more than 3 unrelated saves, and make no sign "
+    "that poses as a notification.\n\n"
+    "\bt7. Mind your language.\bw Do not swear excessively in a save, its name or its "
+    "description.\n\n"
+    "\bt8. Build something.\bw A save must be more than text. Suggestions for elements, and art "
+    "made of decoration alone, are taken off the front page.\n\n"
+    "\bt9. Give credit.\bw Never pass off somebody's work as yours. To keep a save you like, add "
+    "it to your favourites instead of publishing a copy. If you build on it, name its author.\n\n"
+    "\bt10. No deliberate lag.\bw Do not upload saves whose purpose is to slow the game down.\n\n"
+    "If you come across a save that breaks a rule, please \btreport\bw it from its preview. When "
+    "you report a copy, include the id of the save it was copied from.";

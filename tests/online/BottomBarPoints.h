@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/view/BottomBar.h"
+#include "util/Point.h"
+
+/// Where to click on the game screen's bottom bar, whose buttons have no fixed texts.
+namespace bar {
+inline constexpr int Y = BottomBar::Top + 7;
+inline constexpr ui::Point Search{9, Y};
+inline constexpr ui::Point SaveAsCurrent{45, Y};
+inline constexpr ui::Point SaveAsNew{120, Y};
+inline constexpr ui::Point VoteUp{195, Y};
+inline constexpr ui::Point Tags{300, Y};
+inline constexpr ui::Point SignIn{WindowWidth - 133, Y};
+inline constexpr ui::Point Profile{WindowWidth - 90, Y};
+} // namespace bar
