@@ -81,8 +81,13 @@ int Filtered(int spectrum, const Particle& filter) {
 class Encounter {
 public:
     Encounter(Simulation& owner, const PlacedParticle& placed, int targetX, int targetY)
-        : sim(owner), mover(placed), type(placed.part.type), toX(targetX), toY(targetY),
-          entry(owner.pmap[toY][toX]), occupant(owner.parts[entry.Index()]),
+        : sim(owner),
+          mover(placed),
+          type(placed.part.type),
+          toX(targetX),
+          toY(targetY),
+          entry(owner.pmap[toY][toX]),
+          occupant(owner.parts[entry.Index()]),
           occupantType(entry && IsElementId(occupant.type) ? occupant.type : PT_NONE) {}
 
     bool Settle(Move move) {
@@ -127,7 +132,7 @@ private:
         if (IsOneOf(occupantType, PT_COAL, PT_BCOL))
             occupant.temp = mover.part.temp;
         if (!sim.elements[occupantType].HeatConduct || occupantType == PT_FILT ||
-            (occupantType == PT_HSWC && occupant.life != 10))
+            IsOpenHeatSwitch(occupantType, occupant))
             return;
         mover.part.temp = occupant.temp = ClampTemperature((occupant.temp + mover.part.temp) / 2);
     }

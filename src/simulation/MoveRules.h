@@ -1,10 +1,15 @@
-// The states on which a move can depend.
+// The states on which the passage of a particle, or of heat, can depend.
 #pragma once
 
 #include "simulation/Simulation.h"
 
 inline bool OpensInvisibleWall(float pressure) {
     return pressure > 4.0f || pressure < -4.0f;
+}
+
+/// Heat crosses a heat switch only while it is fully on.
+inline bool IsOpenHeatSwitch(int type, const Particle& part) {
+    return type == PT_HSWC && part.life != 10;
 }
 
 /// The `ctype` of a VOID or PVOD is a filter, which bit 0 of `tmp` inverts.

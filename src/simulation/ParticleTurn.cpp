@@ -4,6 +4,8 @@
 #include "simulation/Transitions.h"
 #include "util/Random.h"
 
+#include "simulation/MoveRules.h"
+
 namespace {
 
 /// The countdown at which a powered wall sparks the conductors that touch it.
@@ -13,10 +15,6 @@ constexpr int WallSparksAt = 12;
 int TouchedBlock(int cell) {
     static constexpr int Lean[BlockSize] = {-1, 0, 0, 1};
     return int(unsigned(cell) / BlockSize) + Lean[unsigned(cell) % BlockSize];
-}
-
-bool IsOpenHeatSwitch(int type, const Particle& part) {
-    return type == PT_HSWC && part.life != 10;
 }
 
 [[gnu::noinline]] bool AreKeptApart(int type, int otherType, const Particle& other) {

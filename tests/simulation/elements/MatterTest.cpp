@@ -286,6 +286,16 @@ TEST_F(Matter, PlantsBreatheOutAndThoseFromVinesClimbWood) {
     EXPECT_TRUE(UpdateUntil(vine, [&] { return Count(PT_VINE) > 1; }));
 }
 
+TEST_F(Matter, HeatAloneSetsPlantsAlight) {
+    Becalm();
+    Particle& plant = Put(X, Y, PT_PLNT);
+    plant.temp = 573;
+    Step(100);
+    EXPECT_EQ(plant.type, PT_PLNT);
+    plant.temp = 574;
+    EXPECT_TRUE(StepUntil(100, [&] { return plant.type == PT_FIRE; }));
+}
+
 TEST_F(Matter, TitaniumSealsOnlyAsASheet) {
     Update(Put(X, Y, PT_TTAN));
     EXPECT_FALSE(sim.air.blockAir.AtCell(X, Y));

@@ -20,6 +20,14 @@ inline bool FlashIntoFire(Simulation& sim, const PlacedParticle& fuel) {
     return survived;
 }
 
+/// Coal and broken coal burn down from this `life`.
+inline constexpr int CoalLit = 99;
+
+/// One above `CoalLit`, coal neither burns nor catches.
+inline bool CanCoalCatch(const Particle& coal) {
+    return coal.life > CoalLit + 1;
+}
+
 /// The colours in a flame's ramp, from burnt out to fresh.
 inline constexpr int FlameShades = 200;
 

@@ -1,10 +1,12 @@
 #include "simulation/elements/explosives/Explosives.h"
 
+#include "simulation/MoveRules.h"
+
 namespace {
 
 bool ChillsExplosive(const Simulation& sim, const Neighbour& other) {
     if (other.part.temp < 100.0f && sim.elements[other.type].HeatConduct)
-        return other.type != PT_HSWC || other.part.life == 10;
+        return !IsOpenHeatSwitch(other.type, other.part);
     return other.type == PT_HFLM;
 }
 

@@ -10,8 +10,9 @@ Rgba VisibleSparkColour(Rgba colour) {
     const int brightest = std::max({colour.R, colour.G, colour.B});
     if (brightest >= Dimmest)
         return colour;
-    return {colour.R * Dimmest / brightest, colour.G * Dimmest / brightest,
-            colour.B * Dimmest / brightest};
+    const double gain = Rounded(double(Dimmest) / brightest);
+    const auto lifted = [gain](int channel) { return ToInt(Rounded(channel * gain)); };
+    return {lifted(colour.R), lifted(colour.G), lifted(colour.B)};
 }
 
 Rgba DecoratedSparkColour(Rgba colour, Rgba decoration) {

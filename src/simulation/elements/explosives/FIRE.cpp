@@ -47,8 +47,8 @@ void LightThermite(Simulation& sim, const Neighbour& thermite) {
 
 void HeatCoal(const UpdateContext& self, int source, const Neighbour& coal) {
     if (IsFlame(source)) {
-        if (coal.part.life > 100 && rng::OneIn(500))
-            coal.part.life = 99;
+        if (CanCoalCatch(coal.part) && rng::OneIn(500))
+            coal.part.life = CoalLit;
     } else if (source == PT_LAVA && self.part.ctype == PT_IRON && rng::OneIn(500)) {
         self.part.ctype = PT_METL;
         self.sim.PartKill(coal.index);

@@ -57,8 +57,8 @@ void StrikeWithBolt(const UpdateContext& self, const Neighbour& other, int power
         break;
     case PT_COAL:
     case PT_BCOL:
-        if (other.part.life > 100)
-            other.part.life = 99;
+        if (CanCoalCatch(other.part))
+            other.part.life = CoalLit;
         break;
     }
 

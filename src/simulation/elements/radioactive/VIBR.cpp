@@ -1,5 +1,6 @@
 #include "simulation/elements/radioactive/Radioactive.h"
 
+#include "simulation/MoveRules.h"
 #include "simulation/elements/common/Scatter.h"
 #include "simulation/elements/common/Shading.h"
 
@@ -54,7 +55,7 @@ void LeakSpark(const UpdateContext& self) {
 void LeakHeat(const UpdateContext& self) {
     const auto other = DrawWithinThree(self);
     if (!other || IsVibranium(other->type) || !self.sim.elements[other->type].HeatConduct ||
-        (other->type == PT_HSWC && other->part.life != 10))
+        IsOpenHeatSwitch(other->type, other->part))
         return;
     other->part.temp += 3 * float(self.part.tmp);
     self.part.tmp = 0;

@@ -1,5 +1,7 @@
 #include "simulation/elements/riduvas/Riduvas.h"
 
+#include "simulation/elements/radioactive/Radioactive.h"
+
 Element_BREC::Element_BREC() : Element(HeavyRiduva()) {
     Identifier = "DEFAULT_PT_BREC";
     Name = "BREL";
@@ -19,7 +21,7 @@ int Element_BREC::UpdateFunc(UpdateContext& self) {
     if (!self.part.life || !(pressure > 10.0f))
         return 0;
     if (self.part.temp > 9000.0f && pressure > 30.0f && rng::OneIn(200) && self.Become(PT_EXOT))
-        self.part.life = 1000;
+        self.part.life = Element_EXOT::Uncharged;
     self.part.temp += 0.125f * pressure;
     return 0;
 }

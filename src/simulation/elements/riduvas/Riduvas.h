@@ -73,6 +73,9 @@ struct Element_SAND : Element {
 struct Element_SNOW : Element {
     Element_SNOW();
     static int UpdateFunc(UpdateContext& self);
+
+    /// The base of snow and FRZZ: a `LightRiduva` that flutters down.
+    static Element Flake();
 };
 
 struct Element_STNE : Element {

@@ -2,25 +2,30 @@
 
 #include "simulation/elements/solids/Solids.h"
 
-Element_SNOW::Element_SNOW() : Element(LightRiduva()) {
+Element_SNOW::Element_SNOW() : Element(Flake()) {
     Identifier = "DEFAULT_PT_SNOW";
     Name = "SNOW";
     Description = "Light particles. Created when ICE breaks under pressure.";
     Colour = 0xC0E0FF;
     Properties |= PROP_NEUTPASS | PROP_LIFE_DEC;
-    AirDrag = 0.01f;
-    Loss = 0.9f;
-    Collision = -0.1f;
-    Gravity = 0.05f;
-    Diffusion = 0.01f;
-    HotAir = -0.00005f;
-    Hardness = 20;
-    Weight = 50;
     Temperature = 265.15f;
-    HeatConduct = 46;
     HighTemperature = 273.0f;
     HighTemperatureTransition = SpecialTransition;
     Update = &UpdateFunc;
+}
+
+Element Element_SNOW::Flake() {
+    Element flake = LightRiduva();
+    flake.AirDrag = 0.01f;
+    flake.Loss = 0.9f;
+    flake.Collision = -0.1f;
+    flake.Gravity = 0.05f;
+    flake.Diffusion = 0.01f;
+    flake.HotAir = -0.00005f;
+    flake.Hardness = 20;
+    flake.Weight = 50;
+    flake.HeatConduct = 46;
+    return flake;
 }
 
 int Element_SNOW::UpdateFunc(UpdateContext& self) {

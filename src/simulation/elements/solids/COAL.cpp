@@ -1,6 +1,7 @@
 #include "simulation/elements/solids/Solids.h"
 
 #include "simulation/elements/common/Breaking.h"
+#include "simulation/elements/common/Burning.h"
 #include "simulation/elements/common/Scatter.h"
 #include "simulation/elements/common/Shading.h"
 
@@ -18,13 +19,13 @@ Element_COAL::Element_COAL() : Element(FixedSolid()) {
     Graphics = &GraphicsFunc;
 }
 
-// `life` counts down once a flame has put it below 100, and `tmp2` is the greatest heat so far.
+// `life` counts down once a flame has lit it, and `tmp2` is the greatest heat so far.
 int Element_COAL::UpdateFunc(UpdateContext& self) {
     if (self.part.life <= 0) {
         self.Replace(self, PT_FIRE);
         return 1;
     }
-    if (self.part.life < 100) {
+    if (self.part.life <= CoalLit) {
         --self.part.life;
         CreateNearby(self, PT_FIRE);
     }

@@ -36,6 +36,8 @@ Element_PLNT::Element_PLNT() : Element(FixedSolid()) {
     Flammable = 20;
     Hardness = 10;
     HeatConduct = 65;
+    HighTemperature = 573.0f;
+    HighTemperatureTransition = PT_FIRE;
     Update = &UpdateFunc;
     Graphics = &GraphicsFunc;
 }
