@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/ChildController.h"
+#include "interface/Window.h"
 
 #include <list>
 
@@ -26,6 +27,10 @@ public:
     }
 
     void ReleaseExited() {
+        // Without fast quit, the desktop's close request takes a view away and tells nobody.
+        for (const auto& child : children)
+            if (child && !child->GetView().IsShown())
+                child->Dismiss();
         children.remove_if([](const auto& child) { return !child || child->HasExited(); });
     }
 

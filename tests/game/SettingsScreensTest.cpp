@@ -85,6 +85,14 @@ TEST_F(Options, TakeEffectAtOnceAndTheStoredOnesOutlastTheGame) {
     EXPECT_TRUE(View().IsOnTop());
 }
 
+TEST_F(Options, ClosedByTheDesktopStillRefreshTheQuickOptions) {
+    Open();
+    Toggle("Ambient");
+    user.manager.PopWindow();
+    user.Frames();
+    EXPECT_TRUE(user.Find<ui::Button>("A").GetToggleState());
+}
+
 TEST_F(Options, LargeScreenNeedsADesktopOfTwiceTheWindow) {
     Open();
     for (const ui::Point tooSmall : {ui::Point{1257, 848}, {1258, 847}}) {
