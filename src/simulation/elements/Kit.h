@@ -5,6 +5,9 @@
 #include "simulation/UpdateContext.h"
 #include "util/Random.h"
 
+/// The kinds of matter that can be carried off or sped up.
+inline constexpr int LooseMatter = TYPE_PART | TYPE_LIQUID | TYPE_GAS | TYPE_ENERGY;
+
 /// Never moves: AirLoss 0.9, Loss 0, Hardness 1, Weight 100, HeatConduct 251, ST_SOLID, TYPE_SOLID.
 Element FixedSolid(MenuSectionId section = SC_SOLIDS);
 

@@ -124,6 +124,18 @@ TEST_F(Circuits, ElectrodesArcAndTheFarOnePassesTheSparkOn) {
     EXPECT_EQ(TypeAt(121, 100), PT_SPRK);
 }
 
+TEST_F(Circuits, ASparkIonisesNobleGasAndSplitsWaterOnIron) {
+    Particle& gas = PutSpark(100, 100, PT_NBLE, 1);
+    Update(gas);
+    EXPECT_EQ(std::tuple(gas.type, gas.ctype, gas.temp), std::tuple(PT_PLSM, PT_NBLE, 3500));
+
+    Particle& iron = PutSpark(200, 100, PT_IRON);
+    const Particle& water = Put(201, 100, PT_DSTW);
+    for (int frame = 0; frame < 500 && water.type == PT_DSTW; ++frame)
+        Update(iron);
+    EXPECT_TRUE(IsOneOf(water.type, PT_H2, PT_O2));
+}
+
 TEST_F(Circuits, PscnSwitchesAWholeBodyOnAndNscnSwitchesItOff) {
     for (int y = 20; const int type :
                      {PT_SWCH, PT_LCRY, PT_PCLN, PT_PBCN, PT_PVOD, PT_HSWC, PT_PUMP, PT_GPMP}) {
@@ -363,6 +375,17 @@ TEST_F(Circuits, ForcesChangeTheSpeedOfLooseParticles) {
         Update(At(100, y));
         EXPECT_NEAR(drop.vx, test.speed, 0.001) << "row " << y;
     }
+}
+
+TEST_F(Circuits, ARepellerPushesAwayOnEverySide) {
+    Particle& repeller = Put(100, 100, PT_REPL);
+    const Particle& drop = Put(90, 110, PT_WATR);
+    const Particle& distant = Put(111, 100, PT_WATR);
+    for (int frame = 0; frame < 500; ++frame)
+        Update(repeller);
+    EXPECT_LT(drop.vx, 0);
+    EXPECT_EQ(drop.vy, -drop.vx);
+    EXPECT_EQ(distant.vx, 0);
 }
 
 TEST_F(Circuits, DamageWaitsOnDiamondAndBreaksWhatIsInReach) {

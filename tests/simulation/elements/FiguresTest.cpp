@@ -155,6 +155,20 @@ TEST_F(Figures, TravelThroughPortalsWithoutBeingDoubled) {
     EXPECT_TRUE(sim.fighters[Find(PT_FIGH)->tmp].spawned);
 }
 
+TEST_F(Figures, AFighterBringsItsLegsThroughAPortal) {
+    const int first = IndexOf(Put(50, 50, PT_FIGH));
+    Fill(90, 110, 110, 114, PT_PRTI);
+    Update(Put(100, 100, PT_FIGH));
+    sim.PartKill(first);
+    ASSERT_EQ(Count(PT_FIGH), 0);
+
+    Put(400, 100, PT_PRTO);
+    ASSERT_TRUE(StepUntil(20, [&] { return Count(PT_FIGH) == 1; }));
+    Step(2);
+    ASSERT_EQ(Count(PT_FIGH), 1);
+    EXPECT_NEAR(Find(PT_FIGH)->x, 400, 10);
+}
+
 TEST_F(Figures, FightersChaseTheNearerPlayer) {
     const Particle& fighter = Stand(300, PT_FIGH);
     EXPECT_EQ(fighter.tmp2, 0);

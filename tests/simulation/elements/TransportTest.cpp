@@ -56,7 +56,9 @@ TEST_F(Transport, ACooledPipeTakesItsColourWithoutAShell) {
 TEST_F(Transport, SparksStopReverseAndRestartAPoweredPipe) {
     LayPipe(PT_PPIP);
     const auto command = [&](int conductor) {
-        Element_PPIP::FloodTrigger(sim, 103, 100, conductor);
+        sim.DeleteAt(103, 98);
+        Update(PutSpark(103, 98, conductor));
+        sim.DeleteAt(103, 98);
         Step(20);
     };
     command(PT_NSCN);

@@ -5,9 +5,6 @@
 
 #include "simulation/Simulation.h"
 
-/// The kinds of matter that pipes and portals take in.
-inline constexpr int LooseMatter = TYPE_PART | TYPE_LIQUID | TYPE_GAS | TYPE_ENERGY;
-
 /// To be called before a particle is copied out of the field, where its bonds would go stale.
 inline void CutLoose(Simulation& sim, int index) {
     if (sim.parts[index].type == PT_SOAP)

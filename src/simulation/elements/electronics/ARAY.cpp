@@ -28,7 +28,8 @@ public:
             return true;
         }
         const PlacedParticle met{sim.parts[entry.Index()], entry.Index(), x, y};
-        return conductor == PT_PSCN ? Erase(entry.Type(), met.part) : Strike(entry.Type(), met, distance == 1);
+        return conductor == PT_PSCN ? Erase(entry.Type(), met.part)
+                                    : Strike(entry.Type(), met, distance == 1);
     }
 
 private:
@@ -64,7 +65,8 @@ private:
             return true;
         if (!touchesEmitter)
             sim.PartCreate(CREATE_CHECKED, met.x, met.y, PT_SPRK);
-        return conductor == PT_INST && met.part.type == PT_SPRK && sim.ElementOf(met.part.ctype).Has(PROP_CONDUCTS);
+        return conductor == PT_INST && met.part.type == PT_SPRK &&
+               sim.ElementOf(met.part.ctype).Has(PROP_CONDUCTS);
     }
 
     bool CrossPoint(Particle& point, bool touchesEmitter) const {

@@ -22,7 +22,8 @@ bool TakesSparkFrom(const Simulation& sim, const Neighbour& receiver, int sender
     case PT_NBLE: return receiver.part.tmp != 1;
     case PT_NTCT:
     case PT_PTCT:
-        return sender == PT_NSCN || (sender == PT_PSCN && IsThermistorOpen(receiver.type, receiver.part.temp));
+        return sender == PT_NSCN ||
+               (sender == PT_PSCN && IsThermistorOpen(receiver.type, receiver.part.temp));
     case PT_PSCN: return sender != PT_NSCN;
     case PT_INST: return sender == PT_PSCN;
     case PT_INWR: return IsOneOf(sender, PT_PSCN, PT_NSCN);
@@ -44,7 +45,8 @@ bool SparkPassesTo(const UpdateContext& self, const Neighbour& receiver) {
         return to != PT_INST;
     switch (from) {
     case PT_SWCH:
-        return !IsOneOf(to, PT_PSCN, PT_NSCN) && !IsChoosyConductor(to) && TakesSparkFrom(self.sim, receiver, from);
+        return !IsOneOf(to, PT_PSCN, PT_NSCN) && !IsChoosyConductor(to) &&
+               TakesSparkFrom(self.sim, receiver, from);
     case PT_NTCT:
     case PT_PTCT: return to == PT_PSCN || (to == PT_NSCN && IsThermistorOpen(from, self.part.temp));
     case PT_ETRD: return IsOneOf(to, PT_METL, PT_BMTL, PT_BRMT, PT_LRBD, PT_RBDM, PT_PSCN, PT_NSCN);
@@ -103,7 +105,8 @@ void MeetOtherSpark(const UpdateContext& self, const Neighbour& other) {
     const int conductor = self.part.ctype;
     if (conductor == PT_NSCN && other.part.ctype == PT_SWCH && !self.IsInsulatedFrom(other))
         EndSpark(self.sim, other, PT_SWCH, PowerFading);
-    else if (conductor == PT_METL && IsOneOf(other.part.ctype, PT_NTCT, PT_PTCT) && !self.IsInsulatedFrom(other))
+    else if (conductor == PT_METL && IsOneOf(other.part.ctype, PT_NTCT, PT_PTCT) &&
+             !self.IsInsulatedFrom(other))
         other.part.temp = HeatedByMetal;
 }
 
@@ -121,7 +124,8 @@ bool ControlBySpark(const UpdateContext& self, const Neighbour& other) {
     case PT_PBCN:
     case PT_GPMP: SwitchPoweredMaterial(conductor, other.part); return false;
     case PT_PPIP:
-        if (self.part.life == FreshSparkLife && IsOneOf(conductor, PT_PSCN, PT_NSCN, PT_INST) && !self.IsInsulatedFrom(other))
+        if (self.part.life == FreshSparkLife && IsOneOf(conductor, PT_PSCN, PT_NSCN, PT_INST) &&
+            !self.IsInsulatedFrom(other))
             Element_PPIP::FloodTrigger(self.sim, other.x, other.y, conductor);
         return false;
     case PT_SWCH:
@@ -150,7 +154,8 @@ void EndSpark(Simulation& sim, const PlacedParticle& spark, int conductor, int l
 void ConductSpark(const UpdateContext& self) {
     if (self.part.life <= FreshSparkLife) {
         self.ForEachNeighbour<2>([&](Neighbour other) {
-            if (ControlBySpark(self, other) && other.part.life == 0 && SparkPassesTo(self, other) && !self.IsInsulatedFrom(other))
+            if (ControlBySpark(self, other) && other.part.life == 0 && SparkPassesTo(self, other) &&
+                !self.IsInsulatedFrom(other))
                 PassSpark(self, other);
         });
     } else if (self.part.life == ArcHandoverLife && self.part.ctype == PT_ETRD) {

@@ -19,7 +19,8 @@ Element_MERC::Element_MERC() : Element(Liquid(SC_ELEC)) {
 }
 
 int Element_MERC::UpdateFunc(UpdateContext& self) {
-    constexpr ElasticLiquid Mercury{.type = PT_MERC, .held = &Particle::tmp, .spillsDecoration = true};
+    constexpr ElasticLiquid Mercury{
+        .type = PT_MERC, .held = &Particle::tmp, .spillsDecoration = true};
     constexpr int SharingTries = 4;
     FitToCapacity(self, Mercury, CapacityAt(self.part.temp));
     for (int attempt = 0; attempt < SharingTries; ++attempt)

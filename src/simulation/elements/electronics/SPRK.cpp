@@ -115,7 +115,8 @@ void ActOnOwnConductor(UpdateContext& self) {
 Element_SPRK::Element_SPRK() : Element(FixedSolid(SC_ELEC)) {
     Identifier = "DEFAULT_PT_SPRK";
     Name = "SPRK";
-    Description = "Electricity. The basis of all electronics in TML, travels along wires and other conductive elements.";
+    Description = "Electricity. The basis of all electronics in TML, travels along wires and other "
+                  "conductive elements.";
     Colour = 0xFFFF80;
     Properties |= PROP_LIFE_DEC;
     HotAir = 0.001f;

@@ -16,8 +16,7 @@ void Element_ACEL::ScaleSpeedsBeside(const UpdateContext& self, float factor) {
     self.part.tmp = 0;
     for (const auto [dx, dy] : Sides) {
         const auto other = self.NeighbourAt<Layer::OrdinaryFirst>(dx, dy);
-        if (other &&
-            self.sim.elements[other->type].Has(TYPE_PART | TYPE_LIQUID | TYPE_GAS | TYPE_ENERGY)) {
+        if (other && self.sim.elements[other->type].Has(LooseMatter)) {
             other->part.vx *= factor;
             other->part.vy *= factor;
             self.part.tmp = 1;

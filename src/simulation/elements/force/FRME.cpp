@@ -1,3 +1,4 @@
+#include "simulation/elements/common/Shading.h"
 #include "simulation/elements/force/Force.h"
 
 Element_FRME::Element_FRME() : Element(FixedSolid(SC_FORCE)) {
@@ -12,9 +13,7 @@ Element_FRME::Element_FRME() : Element(FixedSolid(SC_FORCE)) {
 }
 
 LookHolds Element_FRME::GraphicsFunc(const GraphicsContext& self, Look& look) {
-    if (!IsSticky(self.part)) {
-        for (int* channel : {&look.colour.R, &look.colour.G, &look.colour.B})
-            *channel += 30;
-    }
+    if (!IsSticky(self.part))
+        Tint(look, 30, 30, 30);
     return LookHolds::ForParticle;
 }

@@ -1,5 +1,6 @@
 // A row of piston bodies grows or shortens an arm, by one cell for each body beyond the sparked
 // one.
+#include "simulation/elements/common/Shading.h"
 #include "simulation/elements/common/Sparks.h"
 #include "simulation/elements/force/Force.h"
 
@@ -238,9 +239,7 @@ int Element_PSTN::UpdateFunc(UpdateContext& self) {
 }
 
 LookHolds Element_PSTN::GraphicsFunc(const GraphicsContext& self, Look& look) {
-    if (IsArm(self.part)) {
-        look.colour.R -= 60;
-        look.colour.G -= 60;
-    }
+    if (IsArm(self.part))
+        Tint(look, -60, -60, 0);
     return LookHolds::ForParticle;
 }

@@ -19,7 +19,8 @@ int Element_FRZW::UpdateFunc(UpdateContext& self) {
     });
 
     Particle& part = self.part;
-    const bool freezes = (part.life == 0 && rng::OneIn(192)) || rng::Below(50000) < 100LL - part.life;
+    const bool freezes =
+        (part.life == 0 && rng::OneIn(192)) || rng::Below(50000) < 100LL - part.life;
     if (freezes && self.Become(PT_ICEI)) {
         part.ctype = PT_FRZW;
         part.temp = ClampTemperature(part.temp - 200.0f);

@@ -19,7 +19,8 @@ constexpr Pixel LifeShades[LifeTypeCount - FirstShadedLifeType][ShadedStateCount
 Pixel LifeCellColour(int lifeType, int state) {
     if (lifeType < FirstShadedLifeType)
         return LifeTypes[lifeType].colour;
-    return LifeShades[lifeType - FirstShadedLifeType][state > 0 && state < ShadedStateCount ? state : 0];
+    return LifeShades[lifeType - FirstShadedLifeType]
+                     [state > 0 && state < ShadedStateCount ? state : 0];
 }
 
 } // namespace
@@ -40,6 +41,7 @@ Element_LIFE::Element_LIFE() : Element(FixedSolid(SC_LIFE)) {
 
 LookHolds Element_LIFE::GraphicsFunc(const GraphicsContext& self, Look& look) {
     if (IsLifeType(self.part.ctype))
-        look.colour = Rgba::FromPixel(LifeCellColour(self.part.ctype, self.part.tmp), look.colour.A);
+        look.colour =
+            Rgba::FromPixel(LifeCellColour(self.part.ctype, self.part.tmp), look.colour.A);
     return LookHolds::ForParticle;
 }

@@ -65,7 +65,8 @@ void SeekLink(UpdateContext& self) {
 void Join(UpdateContext& self, const Neighbour& other) {
     Particle& part = self.part;
     const bool isLone = other.part.ctype == Bubble;
-    const bool isOtherRing = other.part.ctype == (Bubble | BothLinks) && other.index != part.tmp && other.index != part.tmp2;
+    const bool isOtherRing = other.part.ctype == (Bubble | BothLinks) && other.index != part.tmp &&
+                             other.index != part.tmp2;
     if (!isLone && !isOtherRing)
         return;
 
@@ -86,7 +87,8 @@ void MeetSurroundings(UpdateContext& self) {
     const bool isFragile = self.part.temp > 0;
     self.ForEachOffset<2>([&](int dx, int dy) {
         const auto other = self.NeighbourAt(dx, dy);
-        if (isFragile && (self.sim.wallMap.AtCell(self.x + dx, self.y + dy) || (other && pricks(other->type))))
+        if (isFragile &&
+            (self.sim.wallMap.AtCell(self.x + dx, self.y + dy) || (other && pricks(other->type))))
             self.sim.UnlinkBonds(self.index);
         else if (other && other->type == PT_SOAP)
             Join(self, *other);

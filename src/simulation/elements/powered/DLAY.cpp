@@ -1,3 +1,4 @@
+#include "simulation/elements/common/Shading.h"
 #include "simulation/elements/common/Sparks.h"
 #include "simulation/elements/powered/Powered.h"
 
@@ -59,7 +60,7 @@ int Element_DLAY::UpdateFunc(UpdateContext& self) {
 LookHolds Element_DLAY::GraphicsFunc(const GraphicsContext& self, Look& look) {
     constexpr int FarBeyondWhite = 100'000;
     const int percentLeft = ToInt(Rounded(self.part.life / DelayOf(self.part)) * 100);
-    for (int* channel : {&look.colour.R, &look.colour.G, &look.colour.B})
-        *channel += std::clamp(percentLeft, -FarBeyondWhite, FarBeyondWhite);
+    const int light = std::clamp(percentLeft, -FarBeyondWhite, FarBeyondWhite);
+    Tint(look, light, light, light);
     return LookHolds::ForParticle;
 }

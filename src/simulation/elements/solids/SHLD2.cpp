@@ -13,13 +13,13 @@ int Element_SHLD2::UpdateFunc(UpdateContext& self) {
         const auto other = self.NeighbourAt(dx, dy);
         if (!other) {
             if (self.part.life > 0)
-self.CreateAt(dx, dy, PT_SHLD1);
+                self.CreateAt(dx, dy, PT_SHLD1);
         } else if (other->type == PT_SPRK && self.part.life == 0) {
             if (rng::OneIn(8))
-Element_SHLD1::Promote(self.sim, self, PT_SHLD3);
-Element_SHLD1::Enclose(self, *other, Element_SHLD1::CoolDown);
+                Element_SHLD1::Promote(self.sim, self, PT_SHLD3);
+            Element_SHLD1::Enclose(self, *other, Element_SHLD1::CoolDown);
         } else if (other->type == PT_SHLD4 && rng::Below(5) < 2) {
-Element_SHLD1::Promote(self.sim, self, PT_SHLD3);
+            Element_SHLD1::Promote(self.sim, self, PT_SHLD3);
         }
     });
     return 0;

@@ -13,13 +13,13 @@ int Element_SHLD3::UpdateFunc(UpdateContext& self) {
         const auto other = self.NeighbourAt(dx, dy);
         if (!other) {
             if (rng::OneIn(2500))
-Element_SHLD1::Shed(self, dx, dy);
+                Element_SHLD1::Shed(self, dx, dy);
         } else if (other->type == PT_SPRK && self.part.life == 0) {
             if (rng::Below(500) < 3)
-Element_SHLD1::Promote(self.sim, self, PT_SHLD4);
-Element_SHLD1::Enclose(self, *other, Element_SHLD1::CoolDown);
+                Element_SHLD1::Promote(self.sim, self, PT_SHLD4);
+            Element_SHLD1::Enclose(self, *other, Element_SHLD1::CoolDown);
         } else if (other->type == PT_SHLD1 && self.part.life > 3) {
-Element_SHLD1::Promote(self.sim, *other, PT_SHLD2);
+            Element_SHLD1::Promote(self.sim, *other, PT_SHLD2);
         }
     });
     return 0;

@@ -13,11 +13,11 @@ int Element_SHLD4::UpdateFunc(UpdateContext& self) {
         const auto other = self.NeighbourAt(dx, dy);
         if (!other) {
             if (rng::OneIn(5500))
-Element_SHLD1::Shed(self, dx, dy);
+                Element_SHLD1::Shed(self, dx, dy);
         } else if (other->type == PT_SPRK && self.part.life == 0) {
             Element_SHLD1::Enclose(self, *other, Element_SHLD1::CoolDown);
         } else if (other->type == PT_SHLD2 && self.part.life > 3) {
-Element_SHLD1::Promote(self.sim, *other, PT_SHLD3);
+            Element_SHLD1::Promote(self.sim, *other, PT_SHLD3);
         }
     });
     return 0;

@@ -33,7 +33,8 @@ bool IsWeapon(const Simulation& sim, int type) {
         return false;
     const Element& element = sim.elements[type];
     return IsOneOf(type, PT_LIGH, PT_NEUT) || element.Has(PROP_DEADLY | PROP_RADIOACTIVE) ||
-           element.Temperature >= Element_STKM::ScaldingAt || element.Temperature <= Element_STKM::FreezingAt;
+           element.Temperature >= Element_STKM::ScaldingAt ||
+           element.Temperature <= Element_STKM::FreezingAt;
 }
 
 /// Heads for the quarry, turns back before a drop, and jumps at obstacles and gaps.
@@ -45,7 +46,8 @@ int ChaseCommand(const UpdateContext& self, const StickmanState& fighter, const 
         return towards | (self.y > quarry.y ? StickmanState::Up : 0);
 
     const auto isOpen = [&](float x, float y) {
-        return self.sim.ClassifyMoveChecked(PT_FIGH, ToInt(Rounded(x)), ToInt(Rounded(y))) != Move::Blocked;
+        return self.sim.ClassifyMoveChecked(PT_FIGH, ToInt(Rounded(x)), ToInt(Rounded(y))) !=
+               Move::Blocked;
     };
     const auto isOpenBefore = [&](const StickmanState::Joint& foot, float ahead, float below) {
         return isOpen(foot.position.X + (goesLeft ? -ahead : ahead), foot.position.Y + below);
@@ -56,7 +58,8 @@ int ChaseCommand(const UpdateContext& self, const StickmanState& fighter, const 
 
     const bool facesDrop = isOpenBefore(leading, 10, 6) && isOpenBefore(leading, 10, 3);
     const bool facesObstacle = !isOpenBefore(foot1, 4, -1) || !isOpenBefore(foot2, 4, -1);
-    const bool facesGap = isOpen(2 * leading.position.X - leading.previous.X, leading.position.Y + 5);
+    const bool facesGap =
+        isOpen(2 * leading.position.X - leading.previous.X, leading.position.Y + 5);
     return (facesDrop ? away : towards) | (facesObstacle || facesGap ? StickmanState::Up : 0);
 }
 
@@ -65,7 +68,8 @@ int ChaseCommand(const UpdateContext& self, const StickmanState& fighter, const 
 Element_FIGH::Element_FIGH() : Element(Element_STKM::Figure()) {
     Identifier = "DEFAULT_PT_FIGH";
     Name = "FIGH";
-    Description = "Fighter. Tries to kill stickmen. You must first give it an element to kill him with.";
+    Description =
+        "Fighter. Tries to kill stickmen. You must first give it an element to kill him with.";
     Colour = 0xFFE0A0;
     Update = &UpdateFunc;
 }

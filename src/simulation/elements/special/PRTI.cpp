@@ -39,7 +39,8 @@ bool SendThroughPortal(Simulation& sim, const Neighbour& other, PortalSlots& slo
 Element_PRTI::Element_PRTI() : Element(FixedSolid(SC_SPECIAL)) {
     Identifier = "DEFAULT_PT_PRTI";
     Name = "PRTI";
-    Description = "Portal IN. Particles go in here. Also has temperature dependent channels. (same as WIFI)";
+    Description =
+        "Portal IN. Particles go in here. Also has temperature dependent channels. (same as WIFI)";
     Colour = 0xEB5917;
     HotAir = -0.005f;
     Hardness = 0;
@@ -48,7 +49,8 @@ Element_PRTI::Element_PRTI() : Element(FixedSolid(SC_SPECIAL)) {
     Graphics = &GraphicsFunc;
 }
 
-void Element_PRTI::Animate(Particle& portal, bool isActive, void (*moveSpark)(int& distance, int& angle)) {
+void Element_PRTI::Animate(Particle& portal, bool isActive,
+                           void (*moveSpark)(int& distance, int& angle)) {
     if (!isActive) {
         portal.life = 0;
         portal.ctype = 0;
@@ -74,8 +76,10 @@ int Element_PRTI::UpdateFunc(UpdateContext& self) {
         const auto [dx, dy] = PortalDirections[side];
         const MapEntry ordinary = self.EntryAt(dx, dy);
         isActive |= !ordinary;
-        const bool fits = ordinary && (ordinary.Type() == PT_SPRK || self.sim.elements[ordinary.Type()].Has(LooseMatter));
-        const auto other = fits ? self.NeighbourAt(dx, dy) : self.NeighbourAt<Layer::Energy>(dx, dy);
+        const bool fits = ordinary && (ordinary.Type() == PT_SPRK ||
+                                       self.sim.elements[ordinary.Type()].Has(LooseMatter));
+        const auto other =
+            fits ? self.NeighbourAt(dx, dy) : self.NeighbourAt<Layer::Energy>(dx, dy);
         if (other && !IsFigure(other->type))
             isActive |= SendThroughPortal(self.sim, *other, channel[side]);
     }

@@ -29,7 +29,8 @@ void CountAsPresent(Simulation& sim, const Particle& traveller, bool isPresent) 
 }
 
 void SparkAroundPortal(UpdateContext& self) {
-    constexpr ui::Point Order[] = {{1, 0}, {1, 1}, {1, -1}, {0, -1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+    constexpr ui::Point Order[] = {{1, 0}, {1, 1},  {1, -1}, {0, -1},
+                                   {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
     for (const ui::Point offset : Order)
         self.CreateAt(offset.X, offset.Y, PT_SPRK);
 }
@@ -47,7 +48,10 @@ bool Materialise(UpdateContext& self, const Particle& traveller, ui::Point offse
     }
     if (made->type == PT_FIGH) {
         self.sim.fighters[made->tmp & 0xFF].spawned = false;
-        self.sim.fighters[traveller.tmp & 0xFF].spawned = true;
+        // It keeps its own limbs, which would otherwise still stand at the inlet.
+        StickmanState& limbs = self.sim.fighters[traveller.tmp & 0xFF];
+        limbs.spawned = true;
+        Element_STKM::ResetLimbs(limbs, *made);
     }
 
     const Particle fresh = std::exchange(*made, traveller);
@@ -78,7 +82,8 @@ void ReleaseOneTraveller(UpdateContext& self, int side) {
 Element_PRTO::Element_PRTO() : Element(FixedSolid(SC_SPECIAL)) {
     Identifier = "DEFAULT_PT_PRTO";
     Name = "PRTO";
-    Description = "Portal OUT. Particles come out here. Also has temperature dependent channels. (same as WIFI)";
+    Description = "Portal OUT. Particles come out here. Also has temperature dependent channels. "
+                  "(same as WIFI)";
     Colour = 0x0020EB;
     HotAir = 0.005f;
     Hardness = 0;

@@ -52,7 +52,8 @@ struct Element_PRTI : Element {
     static LookHolds GraphicsFunc(const GraphicsContext& self, Look& look);
 
     /// Moves each spark of an active portal of either kind; an idle one loses them.
-    static void Animate(Particle& portal, bool isActive, void (*moveSpark)(int& distance, int& angle));
+    static void Animate(Particle& portal, bool isActive,
+                        void (*moveSpark)(int& distance, int& angle));
 };
 
 struct Element_PRTO : Element {

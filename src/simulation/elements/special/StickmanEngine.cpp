@@ -116,7 +116,8 @@ private:
         PushFeet(gravity);
         for (const JointId id : {Knee1, Foot1, Knee2, Foot2}) {
             StickmanState::Joint& joint = figure.legs[id];
-            joint = {joint.position * 2 - joint.previous + figure.legAccel[id] * SquaredTimeStep, joint.position};
+            joint = {joint.position * 2 - joint.previous + figure.legAccel[id] * SquaredTimeStep,
+                     joint.position};
         }
         figure.legAccel = {};
     }
@@ -261,7 +262,8 @@ private:
 
     void PickUp(int type) {
         const Element& element = sim.elements[type];
-        const bool isLoose = element.Falldown || element.State == ST_GAS || element.Has(TYPE_LIQUID | TYPE_GAS);
+        const bool isLoose =
+            element.Falldown || element.State == ST_GAS || element.Has(TYPE_LIQUID | TYPE_GAS);
         if (IsOneOf(type, PT_LIGH, PT_TESC))
             figure.element = PT_LIGH;
         else if ((isLoose && !IsOwnExhaust(type)) || IsOneOf(type, PT_NEUT, PT_PHOT))
@@ -319,7 +321,8 @@ private:
         if (type == PT_SPRK && !isProof)
             head.life -= 32 + int(20LL * rng::Next() / rng::Max);
 
-        const bool stings = temp <= Element_STKM::FreezingAt || (temp >= Element_STKM::ScaldingAt && !isProof);
+        const bool stings =
+            temp <= Element_STKM::FreezingAt || (temp >= Element_STKM::ScaldingAt && !isProof);
         if (stings && element.HeatConduct && !IsOwnExhaust(type)) {
             head.life -= 2;
             figure.legAccel[Foot1].Y -= 1;
@@ -367,9 +370,8 @@ private:
     }
 
     void Blow(int x, int y) {
-        self.ForEachOffset<4, Centre::Included>([&](int dx, int dy) {
-            sim.PartCreate(CREATE_BY_BRUSH, x + dx, y + dy, SPC_AIR);
-        });
+        self.ForEachOffset<4, Centre::Included>(
+            [&](int dx, int dy) { sim.PartCreate(CREATE_BY_BRUSH, x + dx, y + dy, SPC_AIR); });
     }
 
     void Launch(int x, int y) {

@@ -1,3 +1,4 @@
+#include "simulation/elements/common/Power.h"
 #include "simulation/elements/special/Special.h"
 
 #include <algorithm>
@@ -51,7 +52,8 @@ bool IsFreeAfter(const Simulation& sim, ui::Point cell, int frames) {
     if (!entry)
         return true;
     const Particle& other = sim.parts[entry.Index()];
-    if ((entry.Type() == PT_SWCH && other.life >= 10) || (entry.Type() == PT_INVIS && other.tmp == 1))
+    if ((entry.Type() == PT_SWCH && other.life >= PowerOn) ||
+        (entry.Type() == PT_INVIS && other.tmp == 1))
         return true;
     const Element& element = sim.elements[entry.Type()];
     const bool expires = (element.Has(PROP_LIFE_KILL_DEC) && other.life > 0) ||
@@ -114,7 +116,8 @@ void Advance(UpdateContext& self, int direction) {
 Element_TRON::Element_TRON() : Element(FixedSolid(SC_SPECIAL)) {
     Identifier = "DEFAULT_PT_TRON";
     Name = "TRON";
-    Description = "Smart particles, Travels in straight lines and avoids obstacles. Grows with time.";
+    Description =
+        "Smart particles, Travels in straight lines and avoids obstacles. Grows with time.";
     Colour = 0xA9FF00;
     Hardness = 0;
     Temperature = 0;
@@ -135,7 +138,8 @@ int Element_TRON::ProbeDirection(const Simulation& sim, int x, int y, int direct
             break;
         ++room;
         for (const ui::Point side : {-across, across}) {
-            for (int k = 1; k < length - step && tron::IsFreeAfter(sim, cell + side * k, step - 1 + k); ++k)
+            for (int k = 1;
+                 k < length - step && tron::IsFreeAfter(sim, cell + side * k, step - 1 + k); ++k)
                 ++room;
         }
     }
