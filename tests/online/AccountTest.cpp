@@ -10,6 +10,7 @@
 #include "util/Product.h"
 
 #include <gmock/gmock.h>
+#include <thread>
 
 using testing::ElementsAre;
 
@@ -26,6 +27,17 @@ protected:
 
     void WaitForCall(std::string_view path) {
         user.WaitUntil([&] { return !server.Calls(path).empty(); });
+    }
+
+    /// For a gesture that blocks: the server answers only once it has been kept waiting.
+    void OnSlowServer(const std::function<void()>& gesture) {
+        server.Hold();
+        const std::jthread releaser([this, before = server.Calls().size()](std::stop_token stop) {
+            while (server.Calls().size() == before && !stop.stop_requested())
+                std::this_thread::yield();
+            server.Release();
+        });
+        gesture();
     }
 
     void OpenPublishedSave(const std::string& author, std::vector<std::string> tags = {}) {
@@ -64,7 +76,7 @@ TEST_F(SignIn, RefusalsKeepTheScreenOpenUntilThePasswordIsRight) {
     EXPECT_FALSE(client.GetUserSession().IsSignedIn());
 
     user.Type("t");
-    user.Click("Sign in");
+    OnSlowServer([&] { user.Click("Sign in"); });
     EXPECT_TRUE(View().IsOnTop());
     EXPECT_EQ(Model().GetSession().UserName, "ada");
 }
@@ -225,7 +237,7 @@ TEST_F(Upload, PublishingAnothersSaveAsksFirst) {
     EXPECT_TRUE(server.Calls("/Save.api").empty());
 
     user.Click("Save");
-    user.Click("Continue");
+    OnSlowServer([&] { user.Click("Continue"); });
     EXPECT_EQ(Model().OnlineSave()->GetUserName(), "ada");
     EXPECT_EQ(Stored(Model().OnlineSave()->GetID()).author, "ada");
     user.Press(ui::key::Escape);
@@ -295,7 +307,7 @@ TEST_F(Tags, ChangesReachTheServerAndTheGameScreen) {
     EXPECT_EQ(Box(0).GetText(), "");
     user.Screenshot("tags");
 
-    user.Click(*DeleteButtons().at(1));
+    OnSlowServer([&] { user.Click(*DeleteButtons().at(1)); });
     EXPECT_FALSE(user.Shows("river"));
     EXPECT_THAT(Stored(Model().OnlineSave()->GetID()).tags, ElementsAre("steel", "arch"));
     user.Press(ui::key::Escape);

@@ -11,6 +11,7 @@ inline constexpr ui::Point SaveAsCurrent{45, Y};
 inline constexpr ui::Point SaveAsNew{120, Y};
 inline constexpr ui::Point VoteUp{195, Y};
 inline constexpr ui::Point Tags{300, Y};
+inline constexpr ui::Point Clear{WindowWidth - 151, Y};
 inline constexpr ui::Point SignIn{WindowWidth - 133, Y};
 inline constexpr ui::Point Profile{WindowWidth - 90, Y};
 } // namespace bar
