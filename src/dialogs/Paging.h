@@ -33,6 +33,8 @@ public:
     /// Hides a button that has no page to lead to.
     void ShowPage(int page, int pageCount);
     void SetEnabled(bool on);
+    /// Off while other widgets lie on the label.
+    void SetCaptionVisible(bool on) { label.Visible = on; }
     /// Turns the page, downwards to the next.
     void HandleWheel(int delta);
 

@@ -6,7 +6,9 @@
 #include "game/GameModel.h"
 #include "game/GameView.h"
 #include "online/LoginController.h"
+#include "online/PreviewController.h"
 #include "online/ProfileActivity.h"
+#include "online/SearchController.h"
 #include "online/ServerSaveActivity.h"
 #include "online/TagsController.h"
 #include "online/UpdateActivity.h"
@@ -32,9 +34,23 @@ std::string VersionOf(const AvailableUpdate& update) {
 
 } // namespace
 
-void GameController::ShowSaveSearch() {}
+void GameController::ShowSaveSearch() {
+    if (!searchController)
+        searchController = std::make_unique<SearchController>([this] {
+            auto& search = static_cast<SearchController&>(*searchController);
+            if (const SaveInfo* save = search.GetLoadedSave(); save && UseOnlineSave(*save))
+                search.ReleaseLoadedSave();
+        });
+    searchController->Show();
+}
 
-void GameController::ShowSavePreview(int /*saveID*/, int /*saveDate*/, bool /*instant*/) {}
+void GameController::ShowSavePreview(int saveID, int saveDate, bool instant) {
+    const auto openChosen = [this](PreviewController& preview) {
+        if (const SaveInfo* save = preview.GetSaveToOpen())
+            UseOnlineSave(*save);
+    };
+    screens.OpenAndThen<PreviewController>(openChosen, saveID, saveDate, instant);
+}
 
 void GameController::OpenSavePreview() {
     if (const SaveInfo* current = gameModel->OnlineSave())
