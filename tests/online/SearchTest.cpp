@@ -223,6 +223,7 @@ TEST_F(Search, DeadServerIsNamedInTheSearchAndInThePreview) {
 
     Game().ShowSavePreview(1, 0, true);
     WaitFor(message);
+    user.Frames(30);
     user.Screenshot("preview-dead");
     user.Press(ui::key::Escape);
     EXPECT_TRUE(View().IsOnTop());

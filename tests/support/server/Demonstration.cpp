@@ -43,12 +43,14 @@ int Lagoon(int x, int y) {
 }
 
 int Orchard(int x, int y) {
-    const int fromTrunk = (x + 360) % 144 - 72;
+    const int fromTrunk = (x + 406) % 116 - 58;
     if (y > 150)
         return PT_BRCK;
+    if (std::abs(x) > 290)
+        return PT_NONE;
     if (std::abs(fromTrunk) < 7 && y > 0)
         return PT_WOOD;
-    return std::hypot(fromTrunk, y + 10) < 55 ? PT_PLNT : PT_NONE;
+    return std::hypot(fromTrunk, y + 10) < 50 ? PT_PLNT : PT_NONE;
 }
 
 int Coil(int x, int y) {
@@ -66,6 +68,10 @@ Bytes Build(Scene scene) {
         for (int x = BlockSize; x < FieldWidth - BlockSize; ++x)
             if (const int type = scene(x - FieldWidth / 2, y - FieldHeight / 2))
                 sim->PartCreate(CREATE_CHECKED, x, y, type);
+    // Fresh lava glows white; it takes on colour as its life runs down.
+    for (Particle& part : sim->parts)
+        if (part.type == PT_LAVA)
+            part.life = 1;
     return sim->SaveWhole()->Serialise();
 }
 
