@@ -32,6 +32,7 @@ public:
 
     /// Hides a button that has no page to lead to.
     void ShowPage(int page, int pageCount);
+    void SetNextVisible(bool on) { next.Visible = on; }
     void SetEnabled(bool on);
     /// Off while other widgets lie on the label.
     void SetCaptionVisible(bool on) { label.Visible = on; }

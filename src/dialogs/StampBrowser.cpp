@@ -17,6 +17,10 @@ bool IsCtrl(int key) {
     return key == ui::key::LeftCtrl || key == ui::key::RightCtrl;
 }
 
+int PageCount() {
+    return PagesFor(Client::Instance().StampCount());
+}
+
 /// Without those whose files are missing.
 std::vector<SaveFile> LoadPage(int page) {
     std::vector<SaveFile> stamps;
@@ -62,6 +66,11 @@ LocalBrowserView::LocalBrowserView(LocalBrowserController& owner)
                     [this] { controller.RescanStamps(); });
 }
 
+void LocalBrowserView::NotifyPageChanged(int page, int pageCount) {
+    pages.ShowPage(page, pageCount);
+    pages.SetNextVisible(page != pageCount);
+}
+
 void LocalBrowserView::NotifySavesListChanged(std::vector<SaveFile> stamps) {
     ui::SaveButtonAction action;
     action.Activated = [this](ui::SaveButton& tile) { controller.OpenSave(*tile.GetSaveFile()); };
@@ -104,8 +113,13 @@ LocalBrowserController::LocalBrowserController(ControllerCallback onClosed)
 
 void LocalBrowserController::ShowPage(int page) {
     model.page = page;
-    view.NotifyPageChanged(page, PagesFor(Client::Instance().StampCount()));
+    view.NotifyPageChanged(page, PageCount());
     view.NotifySavesListChanged(LoadPage(page));
+}
+
+void LocalBrowserController::ShowNextPage() {
+    if (model.page < PageCount())
+        ShowPage(model.page + 1);
 }
 
 void LocalBrowserController::OpenSave(const SaveFile& stamp) {

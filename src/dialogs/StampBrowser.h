@@ -24,7 +24,7 @@ class LocalBrowserView : public ui::Window {
 public:
     explicit LocalBrowserView(LocalBrowserController& owner);
 
-    void NotifyPageChanged(int page, int pageCount) { pages.ShowPage(page, pageCount); }
+    void NotifyPageChanged(int page, int pageCount);
     void NotifySavesListChanged(std::vector<SaveFile> stamps);
     void NotifySelectedChanged(const std::vector<std::string>& ids);
 
@@ -54,7 +54,7 @@ public:
     /// Chooses the stamp and leaves.
     void OpenSave(const SaveFile& stamp);
     void SetSelected(const std::string& id, bool selected);
-    void ShowNextPage() { ShowPage(model.page + 1); }
+    void ShowNextPage();
     void ShowPreviousPage() { ShowPage(model.page - 1); }
 
     // These ask first.

@@ -1,4 +1,5 @@
 // Saves and stamps on this computer, through the screens that write and browse them.
+#include "dialogs/LocalSaves.h"
 #include "dialogs/Prompts.h"
 #include "interface/ProgressBar.h"
 #include "interface/SaveButton.h"
@@ -141,6 +142,17 @@ TEST_F(LocalSaves, NameThatCannotBeUsedLeavesTheDialogOpen) {
     EXPECT_EQ(Model().LocalSave(), nullptr);
 }
 
+TEST_F(LocalSaves, SaveThatCannotBeSerialisedLeavesTheOldFile) {
+    const Bytes old = Sim().SaveWhole()->Serialise();
+    WriteSaves({"pond"}, old);
+    GameSave damaged(old);
+    damaged.sourceData.resize(20);
+
+    EXPECT_FALSE(WriteLocalSave(damaged, "Saves/pond.cms"));
+    ExpectError("Unable to write save file.");
+    EXPECT_EQ(ReadWholeFile("Saves/pond.cms"), old);
+}
+
 TEST_F(LocalSaves, BrowserSkipsDamagedFilesSearchesAndScrolls) {
     WriteSaves({"broken"}, AsBytes("this is no save, though it is long enough"));
     OpenBrowser();
@@ -259,6 +271,8 @@ TEST_F(Stamps, SelectedOnSeveralPagesAreDeletedAfterAQuestion) {
     user.Click("Continue");
     user.WaitUntil([&] { return user.Shows("Page 2 of 1"); });
     EXPECT_FALSE(user.Shows("Delete"));
+    user.Click("Next \x95");
+    EXPECT_TRUE(user.Shows("Page 2 of 1"));
     user.Wheel({300, 20}, 1);
     EXPECT_EQ(TileNames(), std::vector(ids.begin() + 1, ids.end() - 1));
 }

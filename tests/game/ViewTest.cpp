@@ -30,6 +30,17 @@ struct Playing : GameScreen {
         for (const int held : keys)
             user.KeyUp(held);
     }
+    /// At its usual size, it magnifies eight times.
+    void FixLensAt(Point cell) {
+        user.MoveTo(cell);
+        user.KeyDown('z');
+        user.Click(cell);
+        user.KeyUp('z');
+    }
+    Point InLens(Point cell) {
+        return Model().ZoomWindowPosition() +
+               (cell - Model().ZoomScopePosition()) * Model().ZoomFactor();
+    }
     void HoverMenu(int menu) { user.MoveTo({620, 159 + 16 * menu}); }
     bool Reads(std::string_view text) {
         return FindText(user.manager.GetGraphics(), text).has_value();
@@ -197,6 +208,33 @@ TEST_F(Playing, LensStaysAfterAClickAndIsPaintedThrough) {
     EXPECT_EQ(TypeAt(Model().ZoomScopePosition() + Point{3, 5}), PT_METL);
 }
 
+TEST_F(Playing, BoxIsMappedThroughTheLensOnceEvenWhereTheScopeLiesUnderIt) {
+    FixLensAt({100, 100});
+    Model().SetZoomWindowPosition({0, 0});
+    DragHolding({key::LeftCtrl}, InLens({98, 98}), InLens({100, 101}));
+    EXPECT_EQ(Count(PT_METL), 3 * 4);
+    EXPECT_EQ(TypeAt({98, 98}), PT_METL);
+}
+
+TEST_F(Playing, HeldLineBlowsThroughTheLensWhileTheWindIsTheLeftTool) {
+    FixLensAt({100, 100});
+    const auto holdLine = [this] {
+        user.KeyDown(key::LeftShift);
+        user.MoveTo(InLens({100, 100}));
+        user.MouseDown();
+        user.MoveTo(InLens({90, 100}));
+    };
+    // The open menu shows neither tool.
+    Choose("DEFAULT_UI_WIND");
+    holdLine();
+    EXPECT_FLOAT_EQ(Sim().air.velocityX.AtCell(100, 100), -10 * 0.002f);
+    user.MouseUp();
+
+    Choose("DEFAULT_PT_METL");
+    holdLine();
+    EXPECT_EQ(Count(PT_METL), 0) << "any other line waits for the release";
+}
+
 TEST_F(Playing, MenusOpenOnHoverAndToolsGoToTheButtonClickedWith) {
     HoverMenu(SC_LIQUID);
     user.Click("WATR", ui::RightButton);
@@ -268,6 +306,16 @@ TEST_F(Playing, DisplayNamesWhatIsUnderTheMouse) {
     EXPECT_TRUE(Reads("FPS: 60.00 Parts: 3 [REPLACE MODE]"));
     user.Press('h');
     EXPECT_FALSE(Reads("Pressure"));
+}
+
+TEST_F(Playing, DisplayShowsAPhotonsWavelengths) {
+    Put(PT_PHOT, {100, 100}).ctype = 1 << 29 | 1 << 22 | 1;
+    user.MoveTo({100, 100});
+    std::vector<Pixel> columns;
+    for (int x = 0; x < FieldWidth; ++x)
+        if (const Pixel pixel = user.PixelAt({x, 10}); pixel != 0 && pixel != 0x404040)
+            columns.push_back(pixel);
+    EXPECT_EQ(columns, (std::vector<Pixel>{0xFF0000, 0xFF9C00, 0x0000FF}));
 }
 
 TEST_F(Playing, PicturesNeverOverwriteEarlierOnes) {

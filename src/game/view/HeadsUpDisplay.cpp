@@ -51,18 +51,24 @@ void PaintSoftLabel(Canvas& canvas, ui::Point at, std::string_view text, Rgba co
     PaintLabel(canvas, at, text, colour.WithAlpha(alpha * 3 / 4), alpha);
 }
 
+/// That of the band centred on the bit. The bar's green reaches one bit further than a photon's.
+Rgba ColourOfWavelength(int bit) {
+    constexpr int ExtraGreenBit = 21;
+    const auto band = static_cast<int>(std::int64_t{BandFrom(0)} << bit >> BandBits / 2);
+    Rgba bits = SpectrumStrengths(band);
+    bits.G += band >> ExtraGreenBit & 1;
+    const int scale = SpectrumBrightness / (bits.R + bits.G + bits.B + 1);
+    return {ClampToByte(bits.R * scale), ClampToByte(bits.G * scale), ClampToByte(bits.B * scale)};
+}
+
 /// One column for each band, from red on the left to blue on the right.
 void PaintWavelengths(Canvas& canvas, ui::Point at, int spectrum) {
     constexpr int Height = 3;
     canvas.FillRect(at.X, at.Y, SpectrumBits, Height, {64, 64, 64});
-    for (int bit = 0; bit < SpectrumBits; ++bit) {
-        if (!(spectrum >> bit & 1))
-            continue;
-        const auto around = static_cast<int>(std::int64_t{BandFrom(0)} << bit >> BandBits / 2);
-        const Rgba colour = SpectrumColour(around);
-        canvas.FillRect(at.X + SpectrumBits - 1 - bit, at.Y, 1, Height,
-                        {ClampToByte(colour.R), ClampToByte(colour.G), ClampToByte(colour.B)});
-    }
+    for (int bit = 0; bit < SpectrumBits; ++bit)
+        if (spectrum >> bit & 1)
+            canvas.FillRect(at.X + SpectrumBits - 1 - bit, at.Y, 1, Height,
+                            ColourOfWavelength(bit));
 }
 
 } // namespace
