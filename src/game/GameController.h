@@ -209,7 +209,6 @@ private:
     // Each of these refers to those above it, so they are destroyed from the bottom up.
     std::unique_ptr<GameModel> gameModel;
     std::unique_ptr<GameView> gameView;
-    std::unique_ptr<CommandInterface> commandInterface;
     ChildScreens screens;
     // These two keep their state from one showing to the next.
     std::unique_ptr<ChildController> consoleController;
@@ -217,4 +216,7 @@ private:
 
     std::unique_ptr<Snapshot> undoPoint;
     bool firstTick = true;
+
+    /// The first to go, because the scripts' finalisers may still use all of the above.
+    std::unique_ptr<CommandInterface> commandInterface;
 };

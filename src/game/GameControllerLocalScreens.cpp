@@ -13,6 +13,7 @@
 #include "game/GameController.h"
 #include "game/GameModel.h"
 #include "game/OptionsScreen.h"
+#include "game/console/ConsoleController.h"
 
 void GameController::OpenStamps() {
     screens.OpenAndThen<LocalBrowserController>([this](LocalBrowserController& browser) {
@@ -73,8 +74,9 @@ void GameController::OpenLocalSaveWindow(bool asCurrent) {
 }
 
 void GameController::ShowConsoleWindow() {
-    if (consoleController && !consoleController->GetView().IsOnTop())
-        consoleController->Show();
+    if (!consoleController)
+        consoleController = std::make_unique<ConsoleController>(*commandInterface);
+    consoleController->Show();
 }
 
 void GameController::HideConsoleWindow() {

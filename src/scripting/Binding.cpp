@@ -76,6 +76,11 @@ Rgba OptColour(lua_State* L, int first) {
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
+std::string ReadText(lua_State* L, int argument) {
+    const char* text = lua_tostring(L, argument);
+    return text ? text : "";
+}
+
 std::string CheckText(lua_State* L, int argument) {
     return luaL_checkstring(L, argument);
 }

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace script {
 
@@ -36,6 +37,7 @@ std::uint32_t OptWord(lua_State* L, int argument, std::uint32_t fallback = 0);
 /// Four arguments: red, green, blue and alpha. Each is 255 unless given, and is held within 0..255.
 Rgba OptColour(lua_State* L, int first);
 // A number passes for its text. A text ends at its first zero byte.
+std::string ReadText(lua_State* L, int argument);
 std::string CheckText(lua_State* L, int argument);
 std::string OptText(lua_State* L, int argument, const char* fallback = "");
 
@@ -74,6 +76,18 @@ template <typename... Values>
 int Push(lua_State* L, const Values&... values) {
     (PushValue(L, values), ...);
     return sizeof...(values);
+}
+
+/// A new table of the values, from 1 on.
+template <typename Value>
+int PushArray(lua_State* L, const std::vector<Value>& values) {
+    lua_createtable(L, static_cast<int>(values.size()), 0);
+    int index = 0;
+    for (const Value& value : values) {
+        PushValue(L, value);
+        lua_rawseti(L, -2, ++index);
+    }
+    return 1;
 }
 
 /// Sets a field of the table on top of the stack, past any metatable.

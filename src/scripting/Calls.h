@@ -19,16 +19,18 @@ CallResult ProtectedCall(lua_State* L, int arguments, int results);
 /// The same, but an error goes to the console log and leaves nothing.
 CallResult LoggedCall(lua_State* L, int arguments, int results);
 
-/// Calls a script's callback, if there is one, with anything that `Push` takes.
+/// Calls a script's callback, if there is one, with anything that `Push` takes. One that the player
+/// has to stop is dropped.
 template <typename... Arguments>
-void Notify(const Reference& callback, const Arguments&... arguments) {
+void Notify(Reference& callback, const Arguments&... arguments) {
     if (!callback || !ScriptContext::IsOpen())
         return;
     lua_State* L = Context().state;
     if (!lua_checkstack(L, LUA_MINSTACK))
         return;
     Push(L, callback, arguments...);
-    LoggedCall(L, sizeof...(arguments), 0);
+    if (LoggedCall(L, sizeof...(arguments), 0).stopped)
+        callback = {};
 }
 
 } // namespace script

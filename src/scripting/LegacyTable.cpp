@@ -148,6 +148,9 @@ void OpenLegacyTable(lua_State* L) {
     SetFunctions(L, Functions);
     AddLegacyParticleAccess(L);
     AddLegacyElementAccess(L);
+    AddLegacyDrawingFunctions(L);
+    AddLegacyScreenFunctions(L);
+    AddLegacyFileFunctions(L);
 
     for (const char* coordinate : {"mousex", "mousey"})
         SetField(L, coordinate, 0);

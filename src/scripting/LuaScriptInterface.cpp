@@ -53,8 +53,13 @@ void OpenNamespaces(lua_State* L) {
     const StackGuard guard(L);
     OpenLibraries(L);
     OpenSimulation(L);
+    OpenInterface(L);
+    OpenWidgetClasses(L);
+    OpenRenderer(L);
     OpenElements(L);
     OpenVirtualMachine(L);
+    OpenGraphics(L);
+    OpenFileSystem(L);
     OpenLegacyTable(L);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "scripting/Reference.h"
+#include "scripting/ScriptObject.h"
 #include "scripting/Watchdog.h"
 #include "simulation/ElementIds.h"
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class GameController;
@@ -55,10 +57,14 @@ public:
     std::vector<std::unique_ptr<pim::VirtualMachine>> machines;
     std::array<pim::VirtualMachine*, PT_NUM> elementPrograms{}; ///< by element id
 
+    /// The scripts' windows and widgets, by the address of their userdata.
+    std::unordered_map<const void*, std::unique_ptr<ScriptObject>> objects;
+
     Reference particleProxy;      ///< what `tml.parts` gives
     int proxyIndex = 0;           ///< the particle that it stands for
     int partIterator = 0;         ///< of `tml.next_getPartIndex`
     bool shortcutsEnabled = true; ///< whether keys reach the game screen
+    int screenshotCount = 0;      ///< of `tml.screenshot`
 
 private:
     friend ScriptContext& Context();
