@@ -95,7 +95,11 @@ bool RunTools() {
         {"xdg-mime", "default", FileEntry, SaveType},
         {"xdg-mime", "default", LinkEntry, LinkType},
     };
-    return std::ranges::all_of(commands, RunProgram);
+    // A desktop that cannot take the icons should still learn what opens a save.
+    bool allSucceeded = true;
+    for (const Command& command : commands)
+        allSucceeded &= RunProgram(command);
+    return allSucceeded;
 }
 
 } // namespace

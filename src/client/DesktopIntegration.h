@@ -4,7 +4,7 @@
 #include <string_view>
 
 /// Makes the desktop open saves, stamps and "mlsave" links with this program, through the XDG
-/// tools. False when any step failed; the steps before it stay done. The files that the tools are
+/// tools. False when any step failed; the others stay done. The files that the tools are
 /// given lie in the working directory meanwhile, and are removed in either case.
 bool InstallDesktopIntegration();
 

@@ -19,7 +19,7 @@ Result<Value> Ask(const HttpRequest& request, APIResultParser<Value> parse,
                   const PollableFlag* cancel = nullptr) {
     const HttpResponse response = HttpPerform(request, {.cancel = cancel});
     if (!response.HasContent())
-        return Failure{HttpStatusText(response.status)};
+        return Failure{response.FailureText()};
     return parse(response.body);
 }
 

@@ -47,7 +47,6 @@ void Task::SetListener(TaskListener& newListener) {
 }
 
 void Task::Launch() {
-    PrepareOnUiThread();
     try {
         worker->thread = std::thread([this] { worker->Finish(Run()); });
     } catch (const std::system_error& error) {

@@ -41,7 +41,6 @@ protected:
 
     /// The job, on the task's thread: it must touch nothing of the interface. True for success.
     virtual bool Run() = 0;
-    virtual void PrepareOnUiThread() {}
     /// After the thread has ended, before `ForwardDone`.
     virtual void FinishOnUiThread() {}
     /// On the main thread, once the task is abandoned: wakes a `Run` that is blocked.

@@ -48,6 +48,17 @@ TEST_F(Shell, SaveThatCannotBeOpenedIsExplained) {
     }
 }
 
+TEST_F(Shell, CopiedTextReachesAnotherProgram) {
+    Start({"open", "missing.cms"});
+    desktop.Click(WaitFor(NoSuchFile));
+    desktop.Xdotool({"key", "ctrl+c"});
+    WaitUntil("the message is pasted", [] {
+        ChildProcess xclip({"xclip", "-out", "-selection", "clipboard", "-target", "STRING"});
+        return xclip.ExitStatus() == 0 && xclip.Output().starts_with(NoSuchFile);
+    });
+    EXPECT_EQ(Quit(), 0);
+}
+
 TEST_F(Shell, FilesGoWhereDdirSays) {
     MakeFolder("elsewhere");
     std::filesystem::rename("vexel.pref", "elsewhere/vexel.pref");

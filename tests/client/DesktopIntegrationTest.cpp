@@ -65,6 +65,7 @@ TEST_F(DesktopIntegration, MissingOrFailingToolsAreAFailureThatLeavesNothingBehi
     EXPECT_FALSE(InstallDesktopIntegration());
     ProvideTools(3);
     EXPECT_FALSE(InstallDesktopIntegration());
+    EXPECT_EQ(std::ranges::count(Kept("log"), '\n'), 8) << "every tool has had its turn";
     EXPECT_TRUE(fs::is_empty("."));
 }
 

@@ -81,14 +81,14 @@ TEST_F(Http, EveryAnswerEndsWithTheRightStatusHoweverItIsSplit) {
     for (const auto& [answer, status, body] : cases) {
         SCOPED_TRACE(answer.substr(0, 100));
         const ScriptedServer server(answer);
-        EXPECT_THAT(HttpPerform({server.Host()}), testing::FieldsAre(status, body));
+        EXPECT_THAT(HttpPerform({server.Host()}), testing::FieldsAre(status, body, false));
 
         ResponseReader reader;
         for (const char& byte : answer)
             reader.Feed({&byte, 1});
         if (!reader.IsDone())
             reader.Fail(http::ClientError);
-        EXPECT_THAT(reader.TakeResponse(), testing::FieldsAre(status, body));
+        EXPECT_THAT(reader.TakeResponse(), testing::FieldsAre(status, body, false));
     }
 }
 
@@ -142,13 +142,15 @@ TEST_F(Http, ProxyGetsTheWholeAddress) {
 TEST_F(Http, RequestsThatCannotBeMadeSayWhy) {
     const DeadServer dead;
     const auto reason = [](const HttpRequest& request) {
-        return HttpStatusText(HttpPerform(request).status);
+        return HttpPerform(request).FailureText();
     };
     for (const std::string& url : {"https://" + dead.Host(), "http:///a"s, dead.Host() + "/a b",
                                    dead.Host() + "/a\r\nX:y", dead.Host() + "/\0"s})
         EXPECT_EQ(reason({url}), "Unsupported Protocol") << url;
     EXPECT_EQ(reason({dead.Host(), {{"X-Auth-Session-Key", "a\nX: y"}}}), "Unsupported Protocol");
     EXPECT_EQ(reason({dead.Host()}), "Internal Client Error: could not connect to the save server");
+    const ScriptedServer hangsUp("");
+    EXPECT_EQ(reason({hangsUp.Host()}), "Internal Client Error");
     EXPECT_EQ(reason({"127.0.0.1:no-such-service"}), "Server Not Found");
 
     HttpStartUp({.proxy = "127.0.0.1:no-such-service"});

@@ -25,8 +25,14 @@ struct HttpRequest {
 struct HttpResponse {
     int status = http::ClientError;
     std::string body;
+    bool unreachable = false; ///< no connection came about, so the server knows of no request
 
     bool HasContent() const { return status == http::Ok && !body.empty(); }
+    /// Why there is no content, in words for the player.
+    std::string FailureText() const {
+        return HttpStatusText(status) +
+               (unreachable ? ": could not connect to the save server" : "");
+    }
 };
 
 /// In bytes of the response's body.

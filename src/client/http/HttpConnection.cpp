@@ -140,6 +140,12 @@ bool HttpConnection::Poll() {
     return reader.IsDone();
 }
 
+HttpResponse HttpConnection::TakeResponse() {
+    HttpResponse response = reader.TakeResponse();
+    response.unreachable = state == State::Connect;
+    return response;
+}
+
 void HttpConnection::Wait(std::span<const HttpConnection* const> connections,
                           const PollableFlag* interrupt, int milliseconds) {
     std::vector<pollfd> awaited;

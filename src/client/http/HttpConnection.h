@@ -20,7 +20,7 @@ public:
     HttpProgress Progress() const { return reader.Progress(); }
 
     /// For when `Poll` has reported the end.
-    HttpResponse TakeResponse() { return reader.TakeResponse(); }
+    HttpResponse TakeResponse();
 
     /// Sleeps until one of `connections` is worth polling again, until `interrupt` (which may be
     /// null) is set, or until the time is up.

@@ -62,7 +62,7 @@ constexpr std::pair<int, std::string_view> StatusTexts[] = {
     {507, "Insufficient Storage"},
     {509, "Bandwidth Limit Exceeded"},
     {510, "Not Extended"},
-    {http::ClientError, "Internal Client Error: could not connect to the save server"},
+    {http::ClientError, "Internal Client Error"},
     {http::UnsupportedAddress, "Unsupported Protocol"},
     {http::ServerNotFound, "Server Not Found"},
     {http::MalformedResponse, "Malformed Response"},

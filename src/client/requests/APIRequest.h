@@ -42,7 +42,7 @@ public:
         if (!response)
             return false;
         if (!response->HasContent()) {
-            this->result = Failure{HttpStatusText(response->status)};
+            this->result = Failure{response->FailureText()};
             return true;
         }
         this->result = parse(response->body);
