@@ -10,6 +10,6 @@ struct Bzip2Result {
 
 Bzip2Result Bzip2Compress(ByteView plain);
 
-/// Fails when the stream holds more than `limit` bytes. That much is allocated up front, so a limit
+/// Fails when the stream holds more than `limit` bytes. A few bytes can hold gigabytes, so a limit
 /// that comes from a file must be checked first.
 Bzip2Result Bzip2Decompress(ByteView packed, std::size_t limit);

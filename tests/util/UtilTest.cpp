@@ -113,11 +113,20 @@ TEST(Random, FollowsTheCLibraryWhateverOtherThreadsDraw) {
 }
 
 TEST(Bzip2, RoundTripsWithinItsLimitOnly) {
-    const Bytes plain(1000, 'x');
-    const Bytes packed = Bzip2Compress(plain).data;
-    EXPECT_EQ(Bzip2Decompress(packed, 1000).data, plain);
-    EXPECT_NE(Bzip2Decompress(packed, 999).error, 0);
-    EXPECT_NE(Bzip2Decompress(ByteView(packed).first(packed.size() / 2), 1000).error, 0);
+    constexpr int CutShort = -7;
+    constexpr int OutputFull = -8;
+    for (const std::size_t size : {1, 4096, 4097, 50'000}) {
+        SCOPED_TRACE(size);
+        Bytes plain(size);
+        for (std::uint8_t& byte : plain)
+            byte = rng::Below(256);
+        const Bytes packed = Bzip2Compress(plain).data;
+        EXPECT_EQ(Bzip2Decompress(packed, size).data, plain);
+        EXPECT_EQ(Bzip2Decompress(packed, SIZE_MAX).data, plain);
+        EXPECT_EQ(Bzip2Decompress(packed, size - 1).error, OutputFull);
+        EXPECT_EQ(Bzip2Decompress(ByteView(packed).first(packed.size() / 2), size).error, CutShort);
+    }
+    EXPECT_EQ(Bzip2Decompress(Bzip2Compress({}).data, 0).error, 0);
 }
 
 } // namespace
