@@ -2,11 +2,13 @@
 // then the body before compression, which no mutation would get through otherwise.
 #pragma once
 
+#include "fuzz/FieldFuzzing.h"
 #include "fuzz/Fuzz.h"
-#include "simulation/Simulation.h"
 #include "simulation/saves/GameSave.h"
 #include "support/SaveBytes.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 inline std::optional<GameSave> TryToOpen(Bytes file) {
@@ -17,30 +19,64 @@ inline std::optional<GameSave> TryToOpen(Bytes file) {
     }
 }
 
-/// Does with a save what a player would: opens it, pastes it again turned, lets it run and saves
-/// it.
-inline void Play(GameSave& save) {
-    static const auto sim = std::make_unique<Simulation>();
-    constexpr int Corner = 100;
-    constexpr int Frames = 2;
+/// What `ClearSim` does, without its passes over every slot.
+inline void Reset(Simulation& sim) {
+    CheckAndEmpty(sim);
+    sim.wallMap.Fill(WL_NONE);
+    sim.elecMap.Fill(0);
+    sim.gravity.ResetFields();
+    sim.air.ClearFlow();
+    sim.air.ResetHeat();
+    sim.stickman1 = sim.stickman2 = {};
+    sim.fighters = {};
+    sim.fighterCount = 0;
+    std::memset(&sim.portalStore, 0, sizeof sim.portalStore);
+    sim.wireless = {};
+    sim.empFlash = 0;
+    sim.signs.clear();
+    sim.frameCount = 0;
+}
 
-    sim->ClearSim();
-    sim->frameCount = 0;
+/// Leaves out of the next frame whatever passes over the whole field, however little lies in it.
+inline void SkipSweeps(Simulation& sim) {
+    sim.air.airMode = AIR_NO_UPDATE;
+    sim.ambientHeat = false;
+    sim.gravityWallsChanged = false;
+    for (const int type : {PT_LIFE, PT_WIRE, PT_LOVE, PT_LOLZ})
+        sim.elementCount[type] = 0;
+}
+
+/// Does with a save what a player would: opens it, lets it run, pastes it again turned, and stores
+/// it. Doing that `thoroughly` takes about a hundred times as long.
+inline void Play(GameSave& save, bool thoroughly) {
+    constexpr int Corner = 100;
+    static const auto sim = std::make_unique<Simulation>();
     sim->gravityMode = save.gravityMode;
     sim->air.airMode = save.airMode;
     sim->legacyHeat = save.legacyEnable;
     sim->ambientHeat = save.aheat_enable;
     sim->waterEqualisation = save.waterEEnabled;
-    sim->LoadGameSaveAt(Corner, Corner, &save);
-    sim->StepFrame();
 
-    save.Transform({0, -1, 1, 0}, {1, 0});
-    sim->LoadGameSaveAt(Corner, Corner, &save);
-    for (int frame = 0; frame < Frames; frame++)
+    const auto pasteAndStep = [&] {
+        // Free slots are taken lowest first, so the step need not look at the rest of the store.
+        const int lastSlot = sim->lastActiveIndex + save.particles.size();
+        sim->LoadGameSaveAt(Corner, Corner, &save);
+        sim->lastActiveIndex = std::min(lastSlot, sim->lastActiveIndex);
+        if (!thoroughly)
+            SkipSweeps(*sim);
         sim->StepFrame();
+    };
+    pasteAndStep();
+    save.Transform({0, -1, 1, 0}, {1, 0});
+    pasteAndStep();
+    for (const Sign& sign : sim->signs)
+        sign.GetBox(sign.DisplayText(*sim));
 
+    if (thoroughly)
+        save = *sim->SaveRegion(Corner, Corner, Corner + 20, Corner + 20);
     // Throws, which is a finding, unless what was written can be read.
-    const GameSave reopened(sim->SaveRegion(Corner, Corner, Corner + 20, Corner + 20)->Serialise());
+    const GameSave reopened(save.Serialise());
+    Reset(*sim);
 }
 
 inline void FuzzSave(std::string_view magic, ByteView input) {
@@ -56,7 +92,9 @@ inline void FuzzSave(std::string_view magic, ByteView input) {
                                    .height = input[3]};
     if (auto save = TryToOpen(savebytes::File(header, input.subspan(HeaderFields)))) {
         save->Expand();
+        // Decided by the input alone, so that a finding repeats.
+        const bool thoroughly = std::hash<std::string_view>()(AsText(input)) % 128 == 0;
         if (!save->particles.empty())
-            Play(*save);
+            Play(*save, thoroughly);
     }
 }
