@@ -4,6 +4,7 @@
 #include "interface/ProgressBar.h"
 #include "interface/SaveButton.h"
 #include "interface/Textbox.h"
+#include "support/game/BottomBarPoints.h"
 #include "support/game/GameScreen.h"
 #include "util/Files.h"
 
@@ -33,17 +34,15 @@ struct Browsing : GameScreen {
 };
 
 struct LocalSaves : Browsing {
-    static constexpr int BottomBarY = WindowHeight - 8;
-
     /// Ctrl turns the bottom bar's buttons from the server to this computer.
-    void ClickWithCtrl(int x) {
+    void ClickWithCtrl(ui::Point button) {
         user.KeyDown(ui::key::LeftCtrl);
-        user.Click({x, BottomBarY});
+        user.Click(button);
         user.KeyUp(ui::key::LeftCtrl);
     }
-    void OpenSaveDialog() { ClickWithCtrl(150); }
+    void OpenSaveDialog() { ClickWithCtrl(bar::SaveAsNew); }
     void OpenBrowser() {
-        ClickWithCtrl(8);
+        ClickWithCtrl(bar::Search);
         AwaitListing();
     }
     void AwaitListing() {
@@ -98,7 +97,7 @@ TEST_F(LocalSaves, PaintSaveClearOpenBringsTheSameFieldBack) {
     Enter("my rod.v2");
     EXPECT_EQ(Model().LocalSave()->GetFileName(), "Saves/my rod.v2.cms");
 
-    user.Click({WindowWidth - 151, BottomBarY});
+    user.Click(bar::Clear);
     EXPECT_EQ(Count(PT_METL), 0);
     OpenBrowser();
     EXPECT_THAT(TileNames(), ElementsAre("my rod.v2"));

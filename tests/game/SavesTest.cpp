@@ -2,6 +2,7 @@
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
 #include "client/http/Http.h"
+#include "support/game/BottomBarPoints.h"
 #include "support/game/GameScreen.h"
 #include "support/server/StandInServer.h"
 #include "util/Files.h"
@@ -81,10 +82,12 @@ TEST_F(Saves, SavingInPlaceKeepsTheSettingsAndIsWhatReloads) {
     Game().ToggleAHeat();
     Game().ToggleNewtonianGravity();
     Sim().legacyHeat = Sim().waterEqualisation = Sim().paused = true;
-    Game().OpenLocalSaveWindow(true);
+    user.KeyDown(ui::key::LeftCtrl);
+    user.Click(bar::SaveAsCurrent);
+    user.KeyUp(ui::key::LeftCtrl);
 
     Put(PT_METL, {60, 50});
-    Game().ReloadSim();
+    user.Click(bar::Reload);
     EXPECT_EQ(Count(PT_METL), 1);
 
     Game().ToggleAHeat();
@@ -105,7 +108,8 @@ TEST_F(Saves, FailedSaveIsReportedAndLeavesTheOldContent) {
     Put(PT_METL, {50, 50});
     Game().OpenLocalSaveWindow(true);
     EXPECT_TRUE(user.Shows("Unable to write save file."));
-    Game().ReloadSim();
+    user.Press(ui::key::Return);
+    user.Press('r', ui::modifier::Ctrl);
     EXPECT_EQ(Count(PT_METL), 0);
 }
 
@@ -146,7 +150,7 @@ TEST_F(ServerNews, OnlyASignedInPlayerVotesAndOnlyOnce) {
 
     const UserSession session = server.State()->AddUser("bo", "secret").Session();
     client.SetUserSession(session);
-    Game().Vote(-1);
+    user.Click(bar::VoteDown);
     Game().Vote(1);
     EXPECT_TRUE(View().IsOnTop());
     EXPECT_EQ(server.State()->saves.at(id).voters.at("bo"), -1);

@@ -3,6 +3,7 @@
 #include "game/ToolButton.h"
 #include "interface/Checkbox.h"
 #include "interface/Textbox.h"
+#include "support/game/BottomBarPoints.h"
 #include "support/game/GameScreen.h"
 
 #include <gmock/gmock.h>
@@ -11,8 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
-
-constexpr int BottomBarY = WindowHeight - 8;
 
 struct SettingsScreen : GameScreen {
     /// By their captions, without the grey remarks.
@@ -33,7 +32,7 @@ struct SettingsScreen : GameScreen {
 };
 
 struct Options : SettingsScreen {
-    void Open() { user.Click({WindowWidth - 40, BottomBarY}); }
+    void Open() { user.Click(bar::Options); }
     void Change(std::string_view from, std::string_view to) {
         user.Click(from);
         user.Click(to);
@@ -109,7 +108,7 @@ TEST_F(Options, LargeScreenNeedsADesktopOfTwiceTheWindow) {
 }
 
 struct RenderOptions : SettingsScreen {
-    void Open() { user.Click({WindowWidth - 24, BottomBarY}); }
+    void Open() { user.Click(bar::RenderOptions); }
     bool TooltipIsOpaque() {
         for (int x = 6; x < 30; ++x)
             if (user.PixelAt({x, FieldHeight - 8}) == White.ToPixel())

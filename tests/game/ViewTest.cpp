@@ -3,6 +3,7 @@
 #include "game/view/DecorationIcon.h"
 #include "simulation/Brush.h"
 #include "simulation/saves/GameSave.h"
+#include "support/game/BottomBarPoints.h"
 #include "support/game/GameScreen.h"
 #include "support/interface/FindText.h"
 #include "util/Files.h"
@@ -284,7 +285,7 @@ TEST_F(Playing, QuickOptionsAndTheirKeysAgree) {
     EXPECT_TRUE(Model().AmbientHeatEnabled());
     user.Press('u');
     EXPECT_FALSE(user.Find<ui::Button>("A").GetToggleState());
-    user.Click({620, 415});
+    user.Click(bar::Pause);
     EXPECT_FALSE(Model().IsPaused());
 }
 
@@ -352,7 +353,7 @@ TEST_F(Playing, BottomBarFollowsTheSaveAndThePlayer) {
     user.Frames();
     EXPECT_TRUE(user.Shows("bob") && save.GetEnabled());
     EXPECT_EQ(user.PixelAt(downVoteBackground), 0x6C000Au);
-    user.Click({478, 415});
+    user.Click(bar::Clear);
     EXPECT_EQ(save.GetText(), "[untitled simulation]");
     EXPECT_EQ(user.PixelAt(downVoteBackground), 0u);
 }

@@ -2,11 +2,11 @@
 #include "dialogs/Prompts.h"
 #include "interface/AvatarButton.h"
 #include "interface/ScrollPanel.h"
-#include "online/BottomBarPoints.h"
 #include "online/LoginController.h"
 #include "online/OnlineScreen.h"
 #include "online/ProfileActivity.h"
 #include "online/ServerSaveActivity.h"
+#include "support/game/BottomBarPoints.h"
 #include "util/Product.h"
 
 #include <gmock/gmock.h>

@@ -7,6 +7,7 @@
 #include "online/PreviewView.h"
 #include "online/ProfileActivity.h"
 #include "online/SearchView.h"
+#include "support/game/BottomBarPoints.h"
 #include "support/server/Demonstration.h"
 #include "util/Text.h"
 
@@ -278,6 +279,12 @@ struct Preview : Search {
 
     int id = 0;
 };
+
+TEST_F(Preview, RightClickOnReloadShowsTheCurrentSave) {
+    Game().UseOnlineSave(SaveInfo(id, 0, 0, 0, "bob", "An earlier name"));
+    user.Click(bar::Reload, ui::RightButton);
+    WaitFor("Bolt");
+}
 
 TEST_F(Preview, EachOfTwoKeepsItsOwnAnswer) {
     const int other = Publish("ada", "Nut");

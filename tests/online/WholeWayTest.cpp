@@ -1,8 +1,8 @@
 // A save's life on the server, from upload to deletion, by nothing but keys and clicks.
 #include "interface/SaveButton.h"
 #include "interface/Textbox.h"
-#include "online/BottomBarPoints.h"
 #include "online/OnlineScreen.h"
+#include "support/game/BottomBarPoints.h"
 
 #include <gmock/gmock.h>
 
