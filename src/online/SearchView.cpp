@@ -57,10 +57,13 @@ SearchView::SearchView(SearchController& owner)
       sortButton(AddTopButton(489, 61, "Sort", Icon::SortByVotes)),
       ownButton(AddFilterButton(559, 61, "My Own", Icon::MyOwn, SearchFilter::Own)),
       favouritesButton(AddFilterButton(466, 17, "", Icon::Favourite, SearchFilter::Favourites)),
-      removeSelected(AddSelectionButton(0, "Delete", &SearchController::RemoveSelected)),
-      unpublishSelected(AddSelectionButton(1, "Unpublish", &SearchController::UnpublishSelected)),
-      favouriteSelected(AddSelectionButton(2, "Favourite", &SearchController::FavouriteSelected)),
-      clearSelection(AddSelectionButton(3, "Clear selection", &SearchController::ClearSelection)),
+      removeSelected(AddSelectionButton(0, "Delete", [this] { controller.RemoveSelected(); })),
+      unpublishSelected(
+          AddSelectionButton(1, "Unpublish", [this] { controller.UnpublishSelected(); })),
+      favouriteSelected(
+          AddSelectionButton(2, "Favourite", [this] { controller.FavouriteSelected(); })),
+      clearSelection(
+          AddSelectionButton(3, "Clear selection", [this] { controller.ClearSelection(); })),
       dailyMessage(Add<ui::RichLabel>({51, 30}, {527, 16}, Client::Instance().GetDailyMessage())),
       tagsLabel(Add<ui::Label>({270, 44}, {89, 16}, "\boPopular Tags:")),
       statusLabel(Add<ui::Label>({214, 206}, {200, 12})),
@@ -93,10 +96,9 @@ ui::Button& SearchView::AddFilterButton(int x, int width, std::string text, Icon
     return button;
 }
 
-ui::Button& SearchView::AddSelectionButton(int column, std::string text,
-                                           void (SearchController::*action)()) {
+ui::Button& SearchView::AddSelectionButton(int column, std::string text, ui::ButtonAction action) {
     return Add<ui::Button>({107 + column * 105, PageBar::Top}, {100, PageBar::Height},
-                           std::move(text), [this, action] { (controller.*action)(); });
+                           std::move(text), std::move(action));
 }
 
 void SearchView::AddSearchField() {

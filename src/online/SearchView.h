@@ -42,8 +42,7 @@ private:
 
     ui::Button& AddTopButton(int x, int width, std::string text, Icon icon);
     ui::Button& AddFilterButton(int x, int width, std::string text, Icon icon, SearchFilter filter);
-    ui::Button& AddSelectionButton(int column, std::string text,
-                                   void (SearchController::*action)());
+    ui::Button& AddSelectionButton(int column, std::string text, ui::ButtonAction action);
     void AddSearchField();
     void AddSaveButton(ui::Point position, ui::Point size, const SaveInfo& save);
     void AddTagButton(ui::Point position, const std::string& tag, int shade);

@@ -68,6 +68,9 @@ protected:
         user.Click(*user.All<ui::SaveButton>().at(0), ui::MiddleButton);
         user.Click(action);
         user.Click("Continue");
+        // The screen's own reload does not wait for the change, so the list is asked for again.
+        user.WaitUntil([&] { return user.Shows("Search:") && !user.Shows("Loading..."); });
+        user.Press(ui::key::Return);
     }
 
     Community::Save Stored() { return server.State()->saves.at(id); }
@@ -85,11 +88,13 @@ TEST_F(WholeWay, OnePlayerSharesASaveAndAnotherEnjoysIt) {
     ASSERT_EQ(Count(PT_DUST), 0);
 
     SignIn("bob");
+    server.State()->saves.at(id).comments.push_back({"eve", "First!"});
     FindAndPreview();
+    WaitFor("First!");
     TypeIntoFirstBox("Lovely sand");
     user.Click("Submit");
     WaitFor("Lovely sand");
-    EXPECT_EQ(Stored().comments.at(0).author, "bob");
+    EXPECT_EQ(Stored().comments.at(1).author, "bob");
     user.Click("Fav");
     EXPECT_THAT(Stored().favouredBy, ElementsAre("bob"));
     user.Click("Open");
@@ -110,10 +115,8 @@ TEST_F(WholeWay, OnePlayerSharesASaveAndAnotherEnjoysIt) {
     user.Click("My Own");
     WaitForTiles({"Dune"});
     ChangeFirstTile("Unpublish");
-    user.WaitUntil([&] {
-        const auto tiles = user.All<ui::SaveButton>();
-        return !tiles.empty() && !tiles[0]->GetSave()->GetPublished();
-    });
+    WaitForTiles({"Dune"});
+    EXPECT_FALSE(Stored().published);
     ChangeFirstTile("Delete");
     WaitFor("\boNo saves found");
     EXPECT_THAT(server.State()->saves, ElementsAre(testing::Key(other)));
