@@ -26,8 +26,10 @@ struct HostileArguments : ScriptedGame {
 
     void TearDown() override {
         EXPECT_EQ(lua_gettop(script::Context().state), 0);
-        Run(R"(settle() elem.loadDefault() sim.clearSim() sim.gravityMode(0) tml.set_pause(0)
-               tml.element_func(nil, 1)
+        // The sweep may leave any setting behind: hot ambient air, say, would lift the grain.
+        Run(R"(settle() elem.loadDefault() sim.gravityMode(0) sim.airMode(0) sim.edgeMode(0)
+               tml.ambient_heat(0) sim.ambientAirTemp(295) tml.newtonian_gravity(0)
+               sim.clearSim() tml.set_pause(0) tml.element_func(nil, 1)
                local grain = tml.create(300, 100)
                user.frames(10)
                assert(tml.parts[grain].y > 100))");
