@@ -73,7 +73,8 @@ void Parser::StatementList() {
             DeclareVariable();
         while (Accept(Token::Comma));
     }
-    while (Statement()) {}
+    while (Statement()) {
+    }
 }
 
 bool Parser::Statement() {

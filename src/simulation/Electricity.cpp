@@ -94,7 +94,8 @@ bool Simulation::Spark(const PlacedParticle& conductor, int life) {
 
 void Simulation::HeatBySpark(Particle& spark) const {
     if (!legacyHeat && spark.temp < 663.0f &&
-        IsOneOf(spark.ctype, PT_METL, PT_BMTL, PT_BRMT, PT_PSCN, PT_NSCN, PT_ETRD, PT_NBLE, PT_IRON))
+        IsOneOf(spark.ctype, PT_METL, PT_BMTL, PT_BRMT, PT_PSCN, PT_NSCN, PT_ETRD, PT_NBLE,
+                PT_IRON))
         spark.temp += 10.0f;
 }
 

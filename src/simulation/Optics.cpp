@@ -70,7 +70,8 @@ private:
         int steps = 0;
         for (; steps < MostSteps && cell.IsInside({1, 1}, {FieldWidth - 2, FieldHeight - 2});
              ++steps) {
-            const unsigned allowed = steps ? directions & std::rotl(AroundEast, heading) : directions;
+            const unsigned allowed =
+                steps ? directions & std::rotl(AroundEast, heading) : directions;
             if (!Step(cell, heading, allowed))
                 break;
         }
@@ -153,7 +154,8 @@ Refraction Refract(Simulation& sim, Particle& photon, bool entersGlass) {
 
     constexpr float MiddleIndex = 1.9f;
     constexpr float Dispersion = 0.14f / SpectrumBits;
-    const float index = MiddleIndex - Dispersion * (PickWavelength(photon.ctype) - SpectrumBits / 2);
+    const float index =
+        MiddleIndex - Dispersion * (PickWavelength(photon.ctype) - SpectrumBits / 2);
     const float ratio = entersGlass ? 1 / (index * index) : index * index;
 
     const float incoming = SpeedAlong(photon, normal);

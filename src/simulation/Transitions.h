@@ -8,7 +8,8 @@
 bool ChangeByHeat(Simulation& sim, PlacedParticle self, int transition, float felt);
 bool ChangeByCold(Simulation& sim, PlacedParticle self, int transition);
 
-/// For a particle beyond a pressure threshold; `strain` is the pressure, or what gravity amounts to.
+/// For a particle beyond a pressure threshold; `strain` is the pressure, or what gravity amounts
+/// to.
 void ChangeByStrain(Simulation& sim, PlacedParticle self, int transition, float strain);
 
 /// Turns an explosive under pressure into fire.

@@ -235,7 +235,7 @@ TEST_F(Behaviour, RefusesADamagedImageAndKeepsItsProgram) {
 
 TEST_F(Behaviour, RunsImagesThatNoCompilerMakes) {
     // -7 % 4 goes to `life`, past an unknown opcode of each width.
-    Load(Image({2, 249, 255, 255, 255, 99, 4, 4, 4, 4,  2, 4, 0, 0,
+    Load(Image({2, 249, 255, 255, 255, 99, 4, 4, 4,  4, 2, 4, 0, 0,
                 0, 10,  99,  0,   0,   0,  0, 0, 18, 4, 0, 0, 0},
                {1, 2, 3, 4}));
     RunAgain();

@@ -28,7 +28,8 @@ protected:
         const auto report = [this](const char* what) {
             return [this, what](ui::SaveButton&) { reports.emplace_back(what); };
         };
-        tile.SetActionCallback({report("open"), report("history"), report("author"), report("select")});
+        tile.SetActionCallback(
+            {report("open"), report("history"), report("author"), report("select")});
         return tile;
     }
 
@@ -72,8 +73,14 @@ TEST_F(PictureButtons, VoteBarsAreScaledToTheLargerCount) {
     constexpr int BarWidth = 3;
     const struct {
         int up, down, upBar, downBar;
-    } cases[] = {{0, 0, 0, 0},    {1, 0, 3, 0},    {6, 4, 15, 10},           {7, 3, 32, 13},
-                 {0, 33, 0, 32},  {100, 50, 32, 15}, {INT_MAX, INT_MIN, 32, 0}, {-1, INT_MIN, 0, 0}};
+    } cases[] = {{0, 0, 0, 0},
+                 {1, 0, 3, 0},
+                 {6, 4, 15, 10},
+                 {7, 3, 32, 13},
+                 {0, 33, 0, 32},
+                 {100, 50, 32, 15},
+                 {INT_MAX, INT_MIN, 32, 0},
+                 {-1, INT_MIN, 0, 0}};
     KillServer();
     for (const auto& [up, down, upBar, downBar] : cases) {
         screen.DiscardAll();

@@ -30,7 +30,8 @@ void Scene::TearDown() {
 Particle& Scene::Put(int x, int y, int type) {
     const int index = sim.PartCreate(CREATE_FORCED, x, y, type);
     if (index < 0)
-        throw std::runtime_error("cannot create type " + std::to_string(type) + " at " + CellName(x, y));
+        throw std::runtime_error("cannot create type " + std::to_string(type) + " at " +
+                                 CellName(x, y));
     return sim.parts[index];
 }
 
