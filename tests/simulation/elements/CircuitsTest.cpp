@@ -118,10 +118,31 @@ TEST_F(Circuits, ElectrodesArcAndTheFarOnePassesTheSparkOn) {
     EXPECT_EQ(Count(PT_PLSM), 19);
     EXPECT_EQ(near.life, 20);
     ASSERT_EQ(far.life, 9);
+    // The far one hands its spark to every conductor that takes it, resting or not.
+    Put(120, 99, PT_METL).life = 3;
     far.life = 5;
     Update(far);
     EXPECT_EQ(far.type, PT_ETRD);
     EXPECT_EQ(TypeAt(121, 100), PT_SPRK);
+    EXPECT_EQ(TypeAt(120, 99), PT_SPRK);
+}
+
+TEST_F(Circuits, ASparkThatChangesItsOwnConductorStillFinishesItsTurn) {
+    // Having arced, an electrode sparks its idle neighbours as a spark of no conductor would.
+    PutSpark(100, 100, PT_ETRD, 1);
+    Put(115, 100, PT_ETRD);
+    Put(100, 102, PT_PSCN);
+    Put(102, 100, PT_NTCT);
+    Update(At(100, 100));
+    EXPECT_EQ(TypeAt(100, 102), PT_SPRK);
+    EXPECT_EQ(TypeAt(102, 100), PT_NTCT);
+
+    // Ionised gas passes the spark on to the gas beside it.
+    Particle& gas = PutSpark(200, 100, PT_NBLE, 1);
+    Put(200, 101, PT_NBLE);
+    Update(gas);
+    EXPECT_EQ(gas.type, PT_PLSM);
+    EXPECT_EQ(TypeAt(200, 101), PT_SPRK);
 }
 
 TEST_F(Circuits, ASparkIonisesNobleGasAndSplitsWaterOnIron) {

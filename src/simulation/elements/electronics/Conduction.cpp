@@ -34,8 +34,8 @@ bool TakesSparkFrom(const Simulation& sim, const Neighbour& receiver, int sender
     }
 }
 
-bool SparkPassesTo(const UpdateContext& self, const Neighbour& receiver) {
-    const int from = self.part.ctype;
+bool SparkPassesTo(const UpdateContext& self, SparkTurn spark, const Neighbour& receiver) {
+    const int from = spark.conductor;
     const int to = receiver.type;
     if (!self.sim.elements[to].Has(PROP_CONDUCTS) && !IsOneOf(to, PT_INST, PT_QRTZ))
         return false;
@@ -56,10 +56,10 @@ bool SparkPassesTo(const UpdateContext& self, const Neighbour& receiver) {
     }
 }
 
-void PassSpark(const UpdateContext& self, const Neighbour& receiver) {
+void PassSpark(const UpdateContext& self, SparkTurn spark, const Neighbour& receiver) {
     Simulation& sim = self.sim;
     if (IsOneOf(receiver.type, PT_WATR, PT_SLTW)) {
-        if (self.part.life < FreshSparkLife)
+        if (spark.life < FreshSparkLife)
             sim.Spark(receiver, receiver.type == PT_WATR ? 6 : 5);
     } else if (receiver.type == PT_INST) {
         sim.SparkInstNetwork(receiver.x, receiver.y);
@@ -68,13 +68,13 @@ void PassSpark(const UpdateContext& self, const Neighbour& receiver) {
     }
 }
 
-void HandArcOver(const UpdateContext& self) {
-    self.AnyNeighbour<2>([&](Neighbour other) {
-        if (!SparkPassesTo(self, other) || self.IsInsulatedFrom(other))
-            return false;
+/// Every conductor that would take the spark gets one, even one that is resting.
+void HandArcOver(const UpdateContext& self, SparkTurn spark) {
+    self.ForEachNeighbour<2>([&](Neighbour other) {
+        if (!SparkPassesTo(self, spark, other) || self.IsInsulatedFrom(other))
+            return;
         EndSpark(self.sim, self, PT_ETRD, ElectrodeRest);
         self.sim.Spark(other);
-        return true;
     });
 }
 
@@ -101,8 +101,7 @@ void SwitchSwitch(int conductor, Particle& toggle) {
     }
 }
 
-void MeetOtherSpark(const UpdateContext& self, const Neighbour& other) {
-    const int conductor = self.part.ctype;
+void MeetOtherSpark(const UpdateContext& self, int conductor, const Neighbour& other) {
     if (conductor == PT_NSCN && other.part.ctype == PT_SWCH && !self.IsInsulatedFrom(other))
         EndSpark(self.sim, other, PT_SWCH, PowerFading);
     else if (conductor == PT_METL && IsOneOf(other.part.ctype, PT_NTCT, PT_PTCT) &&
@@ -111,10 +110,10 @@ void MeetOtherSpark(const UpdateContext& self, const Neighbour& other) {
 }
 
 /// What a spark does short of passing on. Tells whether it may pass on as well.
-bool ControlBySpark(const UpdateContext& self, const Neighbour& other) {
-    const int conductor = self.part.ctype;
+bool ControlBySpark(const UpdateContext& self, SparkTurn spark, const Neighbour& other) {
+    const int conductor = spark.conductor;
     switch (other.type) {
-    case PT_SPRK: MeetOtherSpark(self, other); return false;
+    case PT_SPRK: MeetOtherSpark(self, conductor, other); return false;
     case PT_LCRY:
         if (other.IsAdjacent())
             SwitchCrystal(conductor, other.part);
@@ -124,7 +123,7 @@ bool ControlBySpark(const UpdateContext& self, const Neighbour& other) {
     case PT_PBCN:
     case PT_GPMP: SwitchPoweredMaterial(conductor, other.part); return false;
     case PT_PPIP:
-        if (self.part.life == FreshSparkLife && IsOneOf(conductor, PT_PSCN, PT_NSCN, PT_INST) &&
+        if (spark.life == FreshSparkLife && IsOneOf(conductor, PT_PSCN, PT_NSCN, PT_INST) &&
             !self.IsInsulatedFrom(other))
             Element_PPIP::FloodTrigger(self.sim, other.x, other.y, conductor);
         return false;
@@ -151,14 +150,14 @@ void EndSpark(Simulation& sim, const PlacedParticle& spark, int conductor, int l
     }
 }
 
-void ConductSpark(const UpdateContext& self) {
-    if (self.part.life <= FreshSparkLife) {
+void ConductSpark(const UpdateContext& self, SparkTurn spark) {
+    if (spark.life <= FreshSparkLife) {
         self.ForEachNeighbour<2>([&](Neighbour other) {
-            if (ControlBySpark(self, other) && other.part.life == 0 && SparkPassesTo(self, other) &&
-                !self.IsInsulatedFrom(other))
-                PassSpark(self, other);
+            if (ControlBySpark(self, spark, other) && other.part.life == 0 &&
+                SparkPassesTo(self, spark, other) && !self.IsInsulatedFrom(other))
+                PassSpark(self, spark, other);
         });
-    } else if (self.part.life == ArcHandoverLife && self.part.ctype == PT_ETRD) {
-        HandArcOver(self);
+    } else if (spark.life == ArcHandoverLife && spark.conductor == PT_ETRD) {
+        HandArcOver(self, spark);
     }
 }

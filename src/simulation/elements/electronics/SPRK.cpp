@@ -26,19 +26,21 @@ void BurnOutSpark(const UpdateContext& self) {
     EndSpark(self.sim, self, conductor, RestAfterSpark(conductor));
 }
 
-void ArcToNearestElectrode(const UpdateContext& self) {
+/// Tells whether it arced.
+bool ArcToNearestElectrode(const UpdateContext& self) {
     constexpr int ArcSparkLife = 9;
     Simulation& sim = self.sim;
     const int index = sim.NearestOfType(self.index, PT_ETRD);
     if (index < 0)
-        return;
+        return false;
     Particle& part = sim.parts[index];
     const PlacedParticle electrode{part, index, part.CellX(), part.CellY()};
     if (self.IsInsulatedFrom(electrode))
-        return;
+        return false;
     sim.PartLine(self.x, self.y, electrode.x, electrode.y, PT_PLSM);
     EndSpark(sim, self, PT_ETRD, ElectrodeRest);
     sim.Spark(electrode, ArcSparkLife);
+    return true;
 }
 
 void IoniseNobleGas(const UpdateContext& self) {
@@ -87,15 +89,18 @@ void DischargeCoil(const UpdateContext& self) {
     self.ForEachOffset<1>([&](int dx, int dy) { ThrowCoilBolt(self, dx, dy); });
 }
 
-void ActOnOwnConductor(UpdateContext& self) {
+/// Gives the conductor that the rest of the turn goes by.
+int ActOnOwnConductor(UpdateContext& self) {
     Particle& spark = self.part;
+    const int conductor = spark.ctype;
     const bool isLastFrame = spark.life == 1;
-    switch (spark.ctype) {
+    switch (conductor) {
     case PT_NTCT:
     case PT_PTCT: Element_NTCT::UpdateFunc(self); break;
     case PT_ETRD:
-        if (isLastFrame)
-            ArcToNearestElectrode(self);
+        // Having arced, it finishes its turn as a spark that belongs to no conductor.
+        if (isLastFrame && ArcToNearestElectrode(self))
+            return PT_NONE;
         break;
     case PT_NBLE:
         if (isLastFrame && spark.tmp != 1)
@@ -108,6 +113,7 @@ void ActOnOwnConductor(UpdateContext& self) {
             spark.temp += rng::Between(-4, 15);
         break;
     }
+    return conductor;
 }
 
 } // namespace
@@ -132,8 +138,10 @@ int Element_SPRK::UpdateFunc(UpdateContext& self) {
     }
     if (self.part.ctype == PT_SPRK)
         return self.Die();
-    ActOnOwnConductor(self);
-    ConductSpark(self);
+    // Ionised gas and an electrode that arced go on by the spark they were.
+    const int life = self.part.life;
+    const int conductor = ActOnOwnConductor(self);
+    ConductSpark(self, {conductor, life});
     return 0;
 }
 
