@@ -496,6 +496,11 @@ TEST(GameSave, WaitsCollapsedAndExpandsFromItsBytes) {
     EXPECT_TRUE(rewritten.paused);
     EXPECT_EQ(rewritten.particles.size(), 1u);
 
+    GameSave copy = save;
+    EXPECT_TRUE(copy.Collapsed());
+    copy.Expand();
+    EXPECT_EQ(copy.particles.size(), 1u);
+
     save.Expand();
     EXPECT_FALSE(save.paused);
     save.particles.at(0).type = PT_WATR;
