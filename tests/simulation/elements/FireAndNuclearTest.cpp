@@ -411,6 +411,17 @@ TEST_F(Nuclear, DeuteriumShrinksWhenColdAndSpillsWhenHot) {
     EXPECT_EQ(At(X + 1, Y).temp, MAX_TEMP);
 }
 
+TEST_F(Nuclear, AnIsotopeThatCannotTurnIntoLightStillGetsItsKick) {
+    sim.elements[PT_PHOT].Enabled = false;
+    Pressure() = -250;
+    Particle& isotope = Put(X, Y, PT_ISOZ);
+    ASSERT_TRUE(UpdateUntil(isotope, [&] { return isotope.vx != 0 || isotope.vy != 0; }));
+    EXPECT_EQ(isotope.type, PT_ISOZ);
+    const float speed = std::hypot(isotope.vx, isotope.vy);
+    EXPECT_GE(speed, 128 / 127.0f - 1e-5f);
+    EXPECT_LE(speed, 355 / 127.0f + 1e-5f);
+}
+
 TEST_F(Nuclear, AntimatterTakesThreeParticlesWithIt) {
     Fill(X - 1, Y - 1, X + 1, Y + 1, PT_SAND);
     sim.DeleteAt(X, Y);

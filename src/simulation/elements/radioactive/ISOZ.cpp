@@ -22,10 +22,11 @@ float Element_ISOZ::RandomDecaySpeed(int steps) {
 }
 
 int Element_ISOZ::UpdateFunc(UpdateContext& self) {
-    if (rng::OneIn(200) && rng::Below(1000) < ToInt(self.Pressure() * -4.0f) &&
-        self.Replace(self, PT_PHOT)) {
-        const float speed = RandomDecaySpeed(228);
-        SetCourse(self.part, RandomDegrees(), speed);
-    }
+    if (!rng::OneIn(200) || rng::Below(1000) >= ToInt(self.Pressure() * -4.0f))
+        return 0;
+    // Where no photon can be made, the isotope stays, and still takes the kick.
+    self.Replace(self, PT_PHOT);
+    const float speed = RandomDecaySpeed(228);
+    SetCourse(self.part, RandomDegrees(), speed);
     return 0;
 }
