@@ -48,6 +48,17 @@ TEST_F(Curiosities, ABubbleBurstsOnAnythingButGasGlassAndSoap) {
     }
 }
 
+TEST_F(Curiosities, ALinkMadeByABubbleWhoseTimeIsUpIsTestedAtOnce) {
+    Particle& skin = Put(100, 100, PT_SOAP);
+    skin.ctype = 1;
+    Particle& other = Put(101, 100, PT_SOAP);
+    other.ctype = 1;
+    other.life = 10;
+    Put(102, 100, PT_METL);
+    Update(skin);
+    EXPECT_EQ(std::pair(skin.ctype, other.ctype), std::pair(0, 1));
+}
+
 TEST_F(Curiosities, SoapFollowsNoLinkToOtherMatter) {
     Particle& skin = PutBubble();
     const Particle metal = Put(200, 200, PT_METL);

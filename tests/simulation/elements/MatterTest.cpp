@@ -343,6 +343,20 @@ TEST_F(Matter, FullVibraniumExplodesUnlessDefused) {
     EXPECT_EQ(Pressure(), 59);
 }
 
+TEST_F(Matter, DefusedVibraniumDefusesItsNeighboursAtTheCostOfItsOwnEnergy) {
+    Particle& defused = Put(X, Y, PT_VIBR);
+    defused.life = 600;
+    defused.tmp2 = 1;
+    defused.tmp = 50;
+    Particle& armed = Put(X + 1, Y, PT_VIBR);
+    armed.life = 600;
+    armed.tmp = 500;
+    for (int frame = 0; frame < 100 && !armed.tmp2; ++frame)
+        Update(defused);
+    EXPECT_EQ(armed.tmp2, 1);
+    EXPECT_EQ(std::pair(defused.tmp, armed.tmp), std::pair(0, 500));
+}
+
 TEST_F(Matter, ShowsItsStateInItsColour) {
     struct Case {
         int type;

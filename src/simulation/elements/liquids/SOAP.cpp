@@ -122,7 +122,8 @@ void ActAsBubble(UpdateContext& self) {
     }
     if (!(part.ctype & SoapLinkedForward))
         SeekLink(self);
-    else if (part.life <= 0)
+    // A link just made is tested at once.
+    if (part.ctype & SoapLinkedForward && part.life <= 0)
         MeetSurroundings(self);
     if (part.ctype & SoapLinkedForward)
         ApplySprings(self);

@@ -88,8 +88,11 @@ void TouchWhileArmed(const UpdateContext& self, const Neighbour& other) {
     } else if (IsVibranium(other.type)) {
         if (!other.part.life)
             other.part.tmp += 45;
-        else if (self.part.tmp2 && self.part.life > 75 && !rng::OneIn(2))
-            Defuse(other.part);
+        else if (self.part.tmp2 && self.part.life > 75 && !rng::OneIn(2)) {
+            // A defused particle passes that on, and gives up its own energy for it.
+            other.part.tmp2 = 1;
+            self.part.tmp = 0;
+        }
     }
 }
 
