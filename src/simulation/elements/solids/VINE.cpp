@@ -29,7 +29,7 @@ int Element_VINE::UpdateFunc(UpdateContext& self) {
             self.Become(PT_PLNT);
         }
     }
-    if (self.part.temp > Element_PLNT::WiltsAbove)
+    if (self.part.type && self.part.temp > Element_PLNT::WiltsAbove)
         RememberHeat(self.part.tmp2, self.part.temp);
     return 0;
 }
