@@ -49,7 +49,8 @@ OptionsModel::OptionsModel(GameModel& game) {
     ambientHeatSimulation = Variable(sim.ambientHeat);
     newtonianGravity = {[&game] { return game.NewtonianGravityEnabled(); },
                         [&game](bool on) { game.SetNewtonianGravity(on); }};
-    waterEqualisation = Variable(sim.waterEqualisation);
+    waterEqualisation = {[&sim] { return sim.waterEqualisation != 0; },
+                         [&sim](bool on) { sim.waterEqualisation = on; }};
     airMode = Variable(sim.air.airMode);
     gravityMode = Variable(sim.gravityMode);
     edgeMode = {[&game] { return game.GetEdgeMode(); },

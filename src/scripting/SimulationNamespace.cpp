@@ -20,8 +20,8 @@ int IntSetting(lua_State* L, int& setting) {
 }
 
 int WaterEqualisation(lua_State* L) {
-    bool& on = Context().simulation.waterEqualisation;
-    return Property(L, int{on}, [&] { on = OptInt(L, 1) != 0; });
+    int& on = Context().simulation.waterEqualisation;
+    return Property(L, on, [&] { on = OptInt(L, 1); });
 }
 
 int AirModeSetting(lua_State* L) {
@@ -46,9 +46,9 @@ int GravityGrid(lua_State* L) {
 }
 
 int PrettyRiduvas(lua_State* L) {
-    bool& on = Context().simulation.prettyRiduvas;
-    return Property(L, int{on}, [&] {
-        on = OptInt(L, 1) != 0;
+    int& on = Context().simulation.prettyRiduvas;
+    return Property(L, on, [&] {
+        on = OptInt(L, 1);
         Context().model.RefreshQuickOptions();
     });
 }

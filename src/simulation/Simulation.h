@@ -255,8 +255,8 @@ public:
     int gravityMode = GRAVITY_VERTICAL;
     bool legacyHeat = false; ///< heat is not simulated
     bool ambientHeat = false;
-    bool waterEqualisation = false;
-    bool prettyRiduvas = false;
+    int waterEqualisation = 0; ///< non-zero levels liquids; kept as a script gave it
+    int prettyRiduvas = 0;     ///< non-zero tints new riduvas; likewise
     bool paused = false;
     int framesToStep = 0;   ///< frames still to run while paused
     int replaceElement = 0; ///< what replace mode and specific delete act on; 0 is anything

@@ -160,20 +160,20 @@ TEST_F(ModelOfGame, ColourGoesIntoTheActivePresetOnly) {
 TEST_F(ModelOfGame, QuickOptionsFlipTheirSettingAndAnnounceIt) {
     const struct {
         const char* icon;
-        const bool& setting;
+        std::function<bool()> setting;
         const char* tip;
-    } options[] = {{"P", Sim().prettyRiduvas, ""},
-                   {"G", Ren().gravityFieldShown, "Gravity Grid: On"},
-                   {"D", Ren().decorationsEnabled, "Decorations Layer: Off"},
-                   {"N", Sim().gravity.enabled, "Newtonian Gravity: On"},
-                   {"A", Sim().ambientHeat, "Ambient Heat: On"}};
+    } options[] = {{"P", [&] { return Sim().prettyRiduvas != 0; }, ""},
+                   {"G", [&] { return Ren().gravityFieldShown; }, "Gravity Grid: On"},
+                   {"D", [&] { return Ren().decorationsEnabled; }, "Decorations Layer: Off"},
+                   {"N", [&] { return Sim().gravity.enabled; }, "Newtonian Gravity: On"},
+                   {"A", [&] { return Sim().ambientHeat; }, "Ambient Heat: On"}};
     for (int index = 0; const auto& expected : options) {
         SCOPED_TRACE(expected.icon);
         const QuickOption& option = Model().QuickOptions()[index++];
-        const bool before = expected.setting;
+        const bool before = expected.setting();
         option.Perform();
         EXPECT_EQ(option.GetIcon(), expected.icon);
-        EXPECT_EQ(expected.setting, !before);
+        EXPECT_EQ(expected.setting(), !before);
         EXPECT_EQ(option.GetToggle(), !before);
         EXPECT_EQ(Model().InfoTip(), expected.tip);
     }

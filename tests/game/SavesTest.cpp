@@ -81,7 +81,8 @@ TEST_F(Saves, SavingInPlaceKeepsTheSettingsAndIsWhatReloads) {
     Game().SwitchAir();
     Game().ToggleAHeat();
     Game().ToggleNewtonianGravity();
-    Sim().legacyHeat = Sim().waterEqualisation = Sim().paused = true;
+    Sim().legacyHeat = Sim().paused = true;
+    Sim().waterEqualisation = 1;
     user.KeyDown(ui::key::LeftCtrl);
     user.Click(bar::SaveAsCurrent);
     user.KeyUp(ui::key::LeftCtrl);

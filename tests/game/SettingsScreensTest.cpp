@@ -48,7 +48,7 @@ TEST_F(Options, TakeEffectAtOnceAndTheStoredOnesOutlastTheGame) {
         return std::vector<bool>{Sim().legacyHeat,
                                  Sim().ambientHeat,
                                  Sim().gravity.enabled,
-                                 Sim().waterEqualisation,
+                                 Sim().waterEqualisation != 0,
                                  user.manager.GetScale() == 2,
                                  user.manager.GetFullscreen(),
                                  !user.manager.GetFastQuit(),

@@ -126,9 +126,11 @@ private:
         sim.gravityMode = rng::Between(-1, 3);
         sim.air.airMode = rng::Between(-1, AirModeCount);
         sim.SetEdgeMode(rng::Between(-1, 2));
-        for (bool* option : {&sim.legacyHeat, &sim.ambientHeat, &sim.waterEqualisation,
-                             &sim.prettyRiduvas, &sim.paused})
-            *option = rng::OneIn(3);
+        sim.legacyHeat = rng::OneIn(3);
+        sim.ambientHeat = rng::OneIn(3);
+        sim.waterEqualisation = rng::OneIn(3);
+        sim.prettyRiduvas = rng::OneIn(3);
+        sim.paused = rng::OneIn(3);
     }
 
     Simulation& sim;

@@ -222,7 +222,8 @@ void EditAtRandom(Simulation& sim) {
 }
 
 TEST_F(Store, SurvivesRandomEditsAndScriptsWithHostileValues) {
-    sim.ambientHeat = sim.waterEqualisation = sim.prettyRiduvas = true;
+    sim.ambientHeat = true;
+    sim.waterEqualisation = sim.prettyRiduvas = 1;
     sim.scriptUpdateModes.fill(ScriptUpdateMode::After);
     sim.scriptUpdate = [&](UpdateContext&) {
         if (rng::OneIn(50))

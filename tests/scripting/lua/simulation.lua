@@ -171,8 +171,8 @@ test("decoration", function()
 end)
 
 test("settings read back what they were given", function()
-    for name, value in pairs({waterEqualisation = 1, airMode = 77, gravityMode = 2, edgeMode = 1,
-                              gravityGrid = 1, prettyRiduvas = 1}) do
+    for name, value in pairs({waterEqualisation = 5, airMode = 77, gravityMode = 2, edgeMode = 1,
+                              gravityGrid = 1, prettyRiduvas = 7}) do
         equal({sim[name](), count(sim[name](value)), sim[name]()}, {0, 0, value})
         sim[name](nil)
         equal(sim[name](), 0)
