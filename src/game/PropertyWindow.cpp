@@ -7,6 +7,7 @@
 #include "simulation/Simulation.h"
 
 #include <sstream>
+#include <variant>
 
 namespace {
 
@@ -19,24 +20,43 @@ std::optional<double> ReadNumber(const std::string& text, int base = 10) {
     return stream ? std::optional<double>(number) : std::nullopt;
 }
 
-/// Hexadecimal after "0x" or "#".
-template <class Integer>
-std::optional<double> ReadInteger(const std::string& text) {
+/// The digits after "0x" or "#", if the text begins so.
+std::optional<std::string> HexDigits(const std::string& text) {
     for (const std::string_view prefix : {"0x", "#"})
         if (text.starts_with(prefix) && text.size() > prefix.size())
-            return ReadNumber<Integer>(text.substr(prefix.size()), 16);
+            return text.substr(prefix.size());
+    return std::nullopt;
+}
+
+template <class Integer>
+std::optional<double> ReadInteger(const std::string& text) {
+    if (const std::optional<std::string> digits = HexDigits(text))
+        return ReadNumber<Integer>(*digits, 16);
     return ReadNumber<Integer>(text);
 }
 
-/// For the kinds of field that a particle has.
-std::optional<double> ReadValue(const std::string& text, FieldKind kind, const Simulation& sim) {
-    if (kind == FieldKind::Float)
-        return ReadNumber<float>(text);
-    if (kind == FieldKind::UInt)
-        return ReadInteger<unsigned>(text);
-    if (const int id = sim.ElementIdByName(text); id >= 0 && kind == FieldKind::ParticleInt)
-        return id;
-    return ReadInteger<int>(text);
+/// For the kinds of field that a particle has; the error when the text does not do.
+std::variant<double, const char*> ReadValue(const std::string& text, FieldKind kind,
+                                            const Simulation& sim) {
+    std::optional<double> number;
+    switch (kind) {
+    case FieldKind::Float: number = ReadNumber<float>(text); break;
+    case FieldKind::UInt: number = ReadInteger<unsigned>(text); break;
+    case FieldKind::Int: number = ReadInteger<int>(text); break;
+    case FieldKind::ParticleInt:
+        // A number written in hexadecimal is taken as such even where an element has that name.
+        if (HexDigits(text))
+            number = ReadInteger<int>(text);
+        else if (const int id = sim.ElementIdByName(text); id >= 0)
+            number = id;
+        else
+            number = ReadNumber<int>(text);
+        break;
+    default: return "Invalid property";
+    }
+    if (!number)
+        return "Invalid value provided";
+    return *number;
 }
 
 ui::DropDownOptions FieldOptions() {
@@ -80,13 +100,14 @@ private:
         if (value.GetText().empty())
             return;
         const FieldDescriptor& field = Particle::DescribeFields()[property.GetOption().value];
-        const std::optional<double> number = ReadValue(value.GetText(), field.kind, sim);
-        if (!number)
-            Refuse("Invalid value provided");
-        else if (field.name == "type" && !sim.IsEnabledElement(ToInt(*number)))
+        const std::variant<double, const char*> read = ReadValue(value.GetText(), field.kind, sim);
+        if (const char* const* reason = std::get_if<const char*>(&read))
+            Refuse(*reason);
+        else if (const double number = std::get<double>(read);
+                 field.name == "type" && !sim.IsEnabledElement(ToInt(number)))
             Refuse("Invalid Particle Type");
         else
-            sim.FloodProperty(cell.X, cell.Y, field, *number);
+            sim.FloodProperty(cell.X, cell.Y, field, number);
     }
 
     static void Refuse(const char* reason) {

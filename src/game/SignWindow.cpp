@@ -64,9 +64,17 @@ public:
         if (!moving)
             Window::DispatchMouseUp(at, button);
     }
+    void DispatchWheel(ui::Point at, int delta) override {
+        if (!moving)
+            Window::DispatchWheel(at, delta);
+    }
     void DispatchKeyDown(const ui::KeyEvent& event) override {
         if (!moving)
             Window::DispatchKeyDown(event);
+    }
+    void DispatchKeyUp(const ui::KeyEvent& event) override {
+        if (!moving)
+            Window::DispatchKeyUp(event);
     }
 
 private:

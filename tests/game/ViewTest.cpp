@@ -389,6 +389,10 @@ TEST_F(Playing, PropertyWindowReadsEachKindOfValue) {
     EXPECT_EQ(std::tuple(neighbour.life, neighbour.ctype, neighbour.temp, neighbour.tmp),
               std::tuple(12, int{PT_WATR}, 1000.0f, 31));
     EXPECT_EQ(neighbour.dcolour, 0xFF00FF00);
+    // Hexadecimal is read as such before any element's name is looked up.
+    Sim().elements[PT_GOLD].Name = "0x1F";
+    set(2, "0x1F");
+    EXPECT_EQ(neighbour.ctype, 0x1F);
 
     for (const auto& [field, text, error] :
          {std::tuple{9, "watr", "Invalid value provided"}, {0, "0x12C", "Invalid Particle Type"}}) {
