@@ -119,9 +119,13 @@ void Simulation::BuildMoveTable() {
             row.fill(Move::Blocked);
         else
             FillByWeight(row, elements, type);
-        ApplyOccupantRules(row, elements[type]);
     }
-    std::fill(canMove[PT_EMBR].begin() + 1, canMove[PT_EMBR].end(), Move::Blocked);
+    // EMBR's row is closed one occupant at a time, as each mover takes its rules. So EMBR keeps
+    // its own rules towards the holes and filters numbered below it, and enters nothing else.
+    for (int type = 1; type < PT_NUM; ++type) {
+        ApplyOccupantRules(canMove[type], elements[type]);
+        canMove[PT_EMBR][type] = Move::Blocked;
+    }
     for (const int occupant : Transparent)
         canMove[PT_PHOT][occupant] = Move::Share;
     for (const PairRule& rule : PairRules)

@@ -45,17 +45,19 @@ TEST_F(Motion, MovesAreClassifiedByElementsAndWalls) {
         Move expected;
     };
     const Case cases[] = {
-        {PT_SAND, PT_NONE, WL_NONE, Swap},      {PT_SAND, PT_WATR, WL_NONE, Swap},
-        {PT_WATR, PT_SAND, WL_NONE, Blocked},   {PT_SAND, PT_SAND, WL_NONE, Blocked},
-        {PT_SAND, PT_GEL, WL_NONE, Blocked},    {PT_NEUT, PT_GEL, WL_NONE, Swap},
-        {PT_NEUT, PT_WATR, WL_NONE, Share},     {PT_PHOT, PT_GLAS, WL_NONE, Share},
-        {PT_PHOT, PT_LCRY, WL_NONE, Blocked},   {PT_SAND, PT_INVIS, WL_NONE, Blocked},
-        {PT_SAND, PT_VOID, WL_NONE, Swap},      {PT_SAND, PT_PVOD, WL_NONE, Blocked},
-        {PT_SPRK, PT_NONE, WL_NONE, Blocked},   {PT_STKM, PT_WATR, WL_NONE, Share},
-        {PT_EMBR, PT_GAS, WL_NONE, Blocked},    {PT_NUM, PT_NONE, WL_NONE, Blocked},
-        {PT_SAND, PT_NONE, WL_LIQUID, Blocked}, {PT_WATR, PT_NONE, WL_LIQUID, Swap},
-        {PT_WATR, PT_NONE, WL_RIDUVA, Blocked}, {PT_WATR, PT_NONE, WL_EWALL, Blocked},
-        {PT_GAS, PT_WATR, WL_EHOLE, Share},     {PT_GAS, PT_METL, WL_EHOLE, Blocked},
+        {PT_SAND, PT_NONE, WL_NONE, Swap},     {PT_SAND, PT_WATR, WL_NONE, Swap},
+        {PT_WATR, PT_SAND, WL_NONE, Blocked},  {PT_SAND, PT_SAND, WL_NONE, Blocked},
+        {PT_SAND, PT_GEL, WL_NONE, Blocked},   {PT_NEUT, PT_GEL, WL_NONE, Swap},
+        {PT_NEUT, PT_WATR, WL_NONE, Share},    {PT_PHOT, PT_GLAS, WL_NONE, Share},
+        {PT_PHOT, PT_LCRY, WL_NONE, Blocked},  {PT_SAND, PT_INVIS, WL_NONE, Blocked},
+        {PT_SAND, PT_VOID, WL_NONE, Swap},     {PT_SAND, PT_PVOD, WL_NONE, Blocked},
+        {PT_SPRK, PT_NONE, WL_NONE, Blocked},  {PT_STKM, PT_WATR, WL_NONE, Share},
+        {PT_EMBR, PT_GAS, WL_NONE, Blocked},   {PT_EMBR, PT_VOID, WL_NONE, Swap},
+        {PT_EMBR, PT_BHOL, WL_NONE, Swap},     {PT_EMBR, PT_NBHL, WL_NONE, Blocked},
+        {PT_NUM, PT_NONE, WL_NONE, Blocked},   {PT_SAND, PT_NONE, WL_LIQUID, Blocked},
+        {PT_WATR, PT_NONE, WL_LIQUID, Swap},   {PT_WATR, PT_NONE, WL_RIDUVA, Blocked},
+        {PT_WATR, PT_NONE, WL_EWALL, Blocked}, {PT_GAS, PT_WATR, WL_EHOLE, Share},
+        {PT_GAS, PT_METL, WL_EHOLE, Blocked},
     };
     int x = 8;
     for (const Case& c : cases) {
