@@ -455,4 +455,54 @@ TEST_F(Circuits, BreakableClonesVanishSomeTimeAfterPressure) {
     }
 }
 
+TEST_F(Circuits, SwitchedAndSignallingElementsShowTheirState) {
+    constexpr int Flat = PMODE_FLAT;
+    const struct {
+        int type;
+        int life, tmp, tmp2;
+        std::uint32_t dcolour;
+        Rgba colour;
+        int pixelMode = Flat;
+    } cases[] = {
+        {PT_PCLN, 10, 0, 0, 0, {159, 159, 10}},
+        {PT_PBCN, 7, 0, 0, 0, {129, 64, 10}},
+        {PT_PBCN, 15, 0, 0, 0, {159, 79, 10}},
+        {PT_PVOD, 5, 0, 0, 0, {201, 32, 32}},
+        {PT_PUMP, 10, 0, 0, 0, {10, 10, 249}},
+        {PT_GPMP, 3, 0, 0, 0, {10, 116, 116}},
+        {PT_HSWC, 10, 0, 0, 0, {249, 10, 10}},
+        {PT_LCRY, 0, 0, 5, 0, {130, 130, 130}, Flat | NO_DECO},
+        {PT_LCRY, 0, 0, 5, 0xFF6496C8, {20, 30, 40}, Flat | NO_DECO},
+        {PT_LCRY, 0, 0, 10, 0xFF6496C8, {100, 150, 200}, Flat | NO_DECO},
+        // Its default setting is a hair under four frames, so half of them is still 50 %.
+        {PT_DLAY, 2, 0, 0, 0, {167, 103, 194}},
+        {PT_EMP, 0, 0, 0, 0, {102, 170, 255}},
+        {PT_EMP, 100, 0, 0, 0, {150, 150, 100}},
+        {PT_EMP, 220, 0, 0, 0, {255, 255, 0}},
+        {PT_INVIS, 0, 1, 0, 0, {15, 0, 150, 100}, PMODE_BLEND},
+        {PT_BRAY, 30, 0, 0, 0, {255, 255, 255, 210}, PMODE_BLEND | PMODE_GLOW},
+        {PT_BRAY, 1020, 1, 0, 0, {255, 255, 255, 255}, PMODE_BLEND | PMODE_GLOW},
+        {PT_BRAY, 2, 2, 0, 0, {255, 150, 50, 200}, PMODE_BLEND | PMODE_GLOW},
+        {PT_DEST, 5, 0, 0, 0, {255, 51, 17}, Flat | PMODE_LFLARE},
+        {PT_DEST, 0, 0, 0, 0, {255, 51, 17}, Flat | PMODE_SPARK},
+        {PT_GBMB, 0, 0, 0, 0, {17, 68, 187}, Flat | PMODE_FLARE},
+        {PT_GBMB, 30, 0, 0, 0, {17, 68, 187}, Flat | PMODE_SPARK},
+        {PT_ACEL, 0, 1, 0, 0, {0, 153, 204}, Flat | PMODE_GLOW},
+        {PT_FIRW, 0, 1, 0, 0, {255, 160, 64}, Flat | PMODE_GLOW},
+        {PT_LIGH, 30, 0, 0, 0, {235, 245, 255}, Flat | FIRE_ADD | PMODE_GLOW},
+    };
+    for (const auto& state : cases) {
+        SCOPED_TRACE(sim.elements[state.type].Name + " " + std::to_string(state.life));
+        Particle& part = Put(100, 100, state.type);
+        part.life = state.life;
+        part.tmp = state.tmp;
+        part.tmp2 = state.tmp2;
+        part.dcolour = state.dcolour;
+        const Look look = LookOf(part);
+        EXPECT_EQ(look.colour, state.colour);
+        EXPECT_EQ(look.pixelMode, state.pixelMode);
+        sim.PartKill(IndexOf(part));
+    }
+}
+
 } // namespace
