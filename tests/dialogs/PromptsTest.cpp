@@ -123,6 +123,7 @@ TEST_F(PromptsTest, TheSaveIdIsCopiedAndOnlyACancelCloses) {
     ui::Open<SaveIDMessage>(1234);
     user.Click("1234");
     user.Press(ui::key::Return);
+    user.Screenshot("save-id");
     EXPECT_EQ(user.clipboard, "1234");
     EXPECT_TRUE(user.Shows("Copied!"));
     user.Click(Point{1, 1});

@@ -78,6 +78,7 @@ TEST_F(TaskTest, TheWindowShowsProgressAndClosesAtTheEnd) {
         user.WaitUntil([&] { return gate.reported.load(); });
         user.Press(ui::key::Escape);
         EXPECT_THAT(user.Texts(), ElementsAre("Working", text, "Title"));
+        user.Screenshot("task-" + std::to_string(percent));
         gate.released = true;
         user.WaitUntil([&] { return screen.IsOnTop(); });
     }
