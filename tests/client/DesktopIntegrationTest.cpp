@@ -69,6 +69,14 @@ TEST_F(DesktopIntegration, MissingOrFailingToolsAreAFailureThatLeavesNothingBehi
     EXPECT_TRUE(fs::is_empty("."));
 }
 
+TEST_F(DesktopIntegration, FileThatCannotBeWrittenStopsBeforeAnyToolAndLeavesNothingBehind) {
+    ProvideTools(0);
+    fs::create_directory("mirelab-tml.desktop");
+    EXPECT_FALSE(InstallDesktopIntegration());
+    EXPECT_FALSE(fs::exists("../log"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1) << "only what was there before";
+}
+
 TEST_F(DesktopIntegration, AnyPathStaysOneArgument) {
     EXPECT_EQ(QuoteForDesktopEntry("/opt/vexel"), "/opt/vexel");
     EXPECT_EQ(QuoteForDesktopEntry("/100%f"), "/100%%f");
