@@ -5,6 +5,23 @@
 #include "simulation/UpdateContext.h"
 #include "util/Random.h"
 
+/// What a rule writes to once it has changed a particle's type: the particle, when the change let
+/// it live, or else a scratch record that nobody reads. The rule makes its draws either way, so
+/// that every later draw of the frame keeps its place whether or not the new element is enabled.
+class Survivor {
+public:
+    Survivor(bool lives, Particle& changed) : target(lives ? changed : scratch) {}
+    Survivor(const Survivor&) = delete;
+    Survivor& operator=(const Survivor&) = delete;
+
+    Particle& operator*() const { return target; }
+    Particle* operator->() const { return &target; }
+
+private:
+    Particle scratch{};
+    Particle& target;
+};
+
 /// The kinds of matter that can be carried off or sped up.
 inline constexpr int LooseMatter = TYPE_PART | TYPE_LIQUID | TYPE_GAS | TYPE_ENERGY;
 

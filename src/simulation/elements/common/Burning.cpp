@@ -10,14 +10,15 @@ void TryToSetAlight(const UpdateContext& self, const Neighbour& fuel) {
         return;
 
     const long long draught = ToInt(Rounded(sim.PressureAt(fuel.x, fuel.y) * 10.0f));
-    if (rng::Below(1000) >= element.Flammable + draught || !sim.PartChangeType(fuel, PT_FIRE))
+    if (rng::Below(1000) >= element.Flammable + draught)
         return;
 
+    const Survivor fire(sim.PartChangeType(fuel, PT_FIRE), fuel.part);
     const int heat = element.Flammable / 2;
-    fuel.part.temp = ClampTemperature(float(heat) + sim.elements[PT_FIRE].Temperature);
-    fuel.part.life = rng::Between(180, 259);
-    fuel.part.ctype = 0;
-    fuel.part.tmp = 0;
+    fire->temp = ClampTemperature(float(heat) + sim.elements[PT_FIRE].Temperature);
+    fire->life = rng::Between(180, 259);
+    fire->ctype = 0;
+    fire->tmp = 0;
     if (element.Explosive)
         self.Pressure() += 0.25f;
 }

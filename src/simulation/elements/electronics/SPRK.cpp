@@ -46,11 +46,11 @@ bool ArcToNearestElectrode(const UpdateContext& self) {
 void IoniseNobleGas(const UpdateContext& self) {
     Particle& gas = self.part;
     gas.life = rng::Between(50, 199);
-    if (!self.Become(PT_PLSM))
-        return;
-    if (gas.temp > 5273.15f)
-        gas.tmp |= MadeByFusion;
-    gas.temp = 3500;
+    if (self.Become(PT_PLSM)) {
+        if (gas.temp > 5273.15f)
+            gas.tmp |= MadeByFusion;
+        gas.temp = 3500;
+    }
     self.Pressure() += 1;
 }
 

@@ -20,8 +20,8 @@ void BlowFilament(const UpdateContext& self, bool inOxygen) {
         self.part.vx += float(rng::Between(-50, 49));
         self.part.vy += float(rng::Between(-50, 49));
     } else if (rng::OneIn(100)) {
-        if (self.Become(PT_FIRE))
-            self.part.life = rng::Below(500);
+        const Survivor fire(self.Become(PT_FIRE), self.part);
+        fire->life = rng::Below(500);
     } else if (self.Become(PT_LAVA)) {
         self.part.ctype = PT_TUNG;
     }

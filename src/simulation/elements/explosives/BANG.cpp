@@ -23,15 +23,15 @@ void BurstCharge(const UpdateContext& self) {
 
     if (rng::OneIn(3)) {
         const int remains = rng::OneIn(2) ? PT_FIRE : PT_SMKE;
-        if (!self.Replace(self, remains))
-            return;
+        const Survivor made(self.Replace(self, remains), part);
         if (remains == PT_SMKE)
-            part.life = rng::Between(500, 549);
-        part.temp = ClampTemperature(celsius + 2499.0f);
+            made->life = rng::Between(500, 549);
+        made->temp = ClampTemperature(celsius + 2499.0f);
     } else if (!rng::OneIn(15)) {
         self.Die();
-    } else if (self.Replace(self, PT_EMBR)) {
-        ThrowEmber(part, 50, ClampTemperature(celsius + 3333.0f), 10);
+    } else {
+        const Survivor ember(self.Replace(self, PT_EMBR), part);
+        ThrowEmber(*ember, 50, ClampTemperature(celsius + 3333.0f), 10);
     }
 }
 

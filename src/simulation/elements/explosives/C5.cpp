@@ -22,10 +22,10 @@ Element_C5::Element_C5() : Element(SolidCharge()) {
 
 int Element_C5::UpdateFunc(UpdateContext& self) {
     self.ForEachNeighbour<2>([&](Neighbour other) {
-        if (other.type != PT_C5 && ChillsExplosive(self.sim, other) && rng::OneIn(6) &&
-            self.Become(PT_HFLM)) {
-            self.part.temp = other.part.temp = MIN_TEMP;
-            self.part.life = rng::Between(50, 199);
+        if (other.type != PT_C5 && ChillsExplosive(self.sim, other) && rng::OneIn(6)) {
+            const Survivor flame(self.Become(PT_HFLM), self.part);
+            flame->temp = other.part.temp = MIN_TEMP;
+            flame->life = rng::Between(50, 199);
             self.Pressure() += 1.5f;
         }
     });

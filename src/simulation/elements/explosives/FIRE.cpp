@@ -25,8 +25,9 @@ void BurnOut(const UpdateContext& self) {
             flame.life = 0;
             flame.ctype = PT_FIRE;
         }
-    } else if (flame.type == PT_FIRE && flame.temp < SmokesBelow && self.Become(PT_SMKE)) {
-        flame.life = rng::Between(250, 269);
+    } else if (flame.type == PT_FIRE && flame.temp < SmokesBelow) {
+        const Survivor smoke(self.Become(PT_SMKE), flame);
+        smoke->life = rng::Between(250, 269);
     }
 }
 
@@ -85,12 +86,9 @@ bool GivesWayToHeat(const Simulation& sim, const Neighbour& other) {
 }
 
 void MeltToLava(Simulation& sim, const Neighbour& other) {
-    if (!sim.PartChangeType(other, PT_LAVA))
-        return;
-    other.part.ctype = other.type == PT_BRMT   ? PT_BMTL
-                       : other.type == PT_SAND ? PT_GLAS
-                                               : other.type;
-    other.part.life = rng::Between(240, 359);
+    const Survivor lava(sim.PartChangeType(other, PT_LAVA), other.part);
+    lava->ctype = other.type == PT_BRMT ? PT_BMTL : other.type == PT_SAND ? PT_GLAS : other.type;
+    lava->life = rng::Between(240, 359);
 }
 
 void SetToStone(const UpdateContext& lava, int ctype) {

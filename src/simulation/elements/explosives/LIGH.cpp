@@ -31,9 +31,10 @@ void HeatByBolt(Particle& part, double kelvin) {
 void StrikeNuclearFuel(const UpdateContext& self, const Neighbour& fuel, int power) {
     HeatByBolt(fuel.part, power);
     self.Pressure() += float(power / 35);
-    if (rng::OneIn(3) && self.sim.PartChangeType(fuel, PT_NEUT)) {
-        fuel.part.life = rng::Between(480, 959);
-        Scatter(fuel.part, 5);
+    if (rng::OneIn(3)) {
+        const Survivor neutron(self.sim.PartChangeType(fuel, PT_NEUT), fuel.part);
+        neutron->life = rng::Between(480, 959);
+        Scatter(*neutron, 5);
     }
 }
 

@@ -25,8 +25,10 @@ int Element_FOG::UpdateFunc(UpdateContext& self) {
         if (self.sim.elements[other.type].State == ST_SOLID && rng::OneIn(10) && charge == 0 &&
             !IsOneOf(other.type, PT_CLNE, PT_PCLN))
             self.Become(PT_RIME);
-        if (other.type == PT_SPRK)
-            charge = SaturateToInt(0LL + charge + rng::Below(20));
+        if (other.type == PT_SPRK) {
+            const Survivor charged(self.part.type != PT_NONE, self.part);
+            charged->life = SaturateToInt(0LL + charged->life + rng::Below(20));
+        }
     });
     return 0;
 }

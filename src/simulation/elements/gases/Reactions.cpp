@@ -18,10 +18,9 @@ bool IsIgnitingPlasma(const Neighbour& other) {
 }
 
 void BurnGas(const UpdateContext& self, int mark) {
-    if (self.Replace(self, PT_FIRE)) {
-        self.part.temp += float(rng::Below(100));
-        self.part.tmp |= mark;
-    }
+    const Survivor fire(self.Replace(self, PT_FIRE), self.part);
+    fire->temp += float(rng::Below(100));
+    fire->tmp |= mark;
 }
 
 Particle* ReleaseFusionProduct(const UpdateContext& self, int type, float kelvin) {

@@ -33,8 +33,8 @@ int Element_ACID::UpdateFunc(UpdateContext& self) {
         if (other.type != PT_WTRV)
             return Corrode(self, other);
         if (rng::OneIn(250)) {
-            if (self.Become(PT_CAUS))
-                self.part.life = rng::Between(25, 74);
+            const Survivor caustic(self.Become(PT_CAUS), self.part);
+            caustic->life = rng::Between(25, 74);
             self.sim.PartKill(other.index);
         }
         return false;

@@ -68,8 +68,8 @@ void BurstIntoExoticMatter(const UpdateContext& self) {
         if (debris)
             debris->temp = 7000.0f;
     };
-    if (self.Replace(self, PT_EXOT))
-        self.part.tmp2 = rng::Below(1000);
+    const Survivor exotic(self.Replace(self, PT_EXOT), self.part);
+    exotic->tmp2 = rng::Below(1000);
     heat(ForceParticle(self.sim, self.x + offset(4), self.y + offset(6), PT_ELEC));
     heat(ForceParticle(self.sim, self.x + offset(8), self.y + offset(10), PT_PHOT));
     heat(self.CreateAt(offset(12), rng::Between(-1, 1), PT_BREC));

@@ -16,10 +16,9 @@ int Element_ANAR::UpdateFunc(UpdateContext& self) {
     self.ForEachNeighbour<1>([&](Neighbour other) {
         if (other.type != PT_HFLM || !rng::OneIn(4))
             return;
-        if (self.Become(PT_HFLM)) {
-            self.part.life = rng::Between(50, 199);
-            self.part.temp = MIN_TEMP;
-        }
+        const Survivor flame(self.Become(PT_HFLM), self.part);
+        flame->life = rng::Between(50, 199);
+        flame->temp = MIN_TEMP;
         other.part.temp = MIN_TEMP;
         self.Pressure() -= 0.5f;
     });

@@ -22,13 +22,13 @@ int Element_BMTL::UpdateFunc(UpdateContext& self) {
     if (rust > RustedThrough) {
         --rust;
         self.ForEachNeighbour<1>([&](Neighbour other) {
-            if (!IsOneOf(other.type, PT_METL, PT_IRON) || !rng::OneIn(100) ||
-                !self.sim.PartChangeType(other, PT_BMTL))
+            if (!IsOneOf(other.type, PT_METL, PT_IRON) || !rng::OneIn(100))
                 return;
+            const Survivor rusted(self.sim.PartChangeType(other, PT_BMTL), other.part);
             if (rust < WeakestThatSpreadsOn)
-                other.part.tmp = rust = RustedThrough;
+                rusted->tmp = rust = RustedThrough;
             else
-                other.part.tmp = rust - rng::Below(5);
+                rusted->tmp = rust - rng::Below(5);
         });
     } else if (rust == RustedThrough && rng::OneIn(1000)) {
         rust = 0;

@@ -31,7 +31,9 @@ Element_IRON::Element_IRON() : Element(FixedConductor(SC_SOLIDS)) {
 int Element_IRON::UpdateFunc(UpdateContext& self) {
     const bool rusts = self.AnyNeighbour<1>(
         [&](Neighbour other) { return RustsIron(other.type, self.part.life != 0); });
-    if (rusts && self.Become(PT_BMTL))
-        self.part.tmp = rng::Between(20, 29);
+    if (rusts) {
+        const Survivor rusted(self.Become(PT_BMTL), self.part);
+        rusted->tmp = rng::Between(20, 29);
+    }
     return 0;
 }

@@ -16,9 +16,10 @@ Element_RIME::Element_RIME() : Element(FixedSolid()) {
 
 int Element_RIME::UpdateFunc(UpdateContext& self) {
     self.ForEachNeighbour<1>([&](Neighbour other) {
-        if (other.type == PT_SPRK && self.Become(PT_FOG))
-            self.part.life = rng::Between(60, 109);
-        else if (other.type == PT_FOG && other.part.life > 0 && self.Become(PT_FOG))
+        if (other.type == PT_SPRK) {
+            const Survivor fog(self.Become(PT_FOG), self.part);
+            fog->life = rng::Between(60, 109);
+        } else if (other.type == PT_FOG && other.part.life > 0 && self.Become(PT_FOG))
             self.part.life = other.part.life;
     });
     return 0;
