@@ -42,8 +42,10 @@ ColourPickerActivity::ColourPickerActivity(ui::Colour initial, ColourPickedCallb
       hexLabel(Add<ui::Label>({150, ControlsY}, {53, ControlHeight})),
       picked(std::move(onPicked)) {
     OkayButton = &Add<ui::Button>({Size.X - 45, ControlsY}, {40, ControlHeight}, "Done", [this] {
+        Rgba colour = TypedColour();
+        colour.A = alpha;
         if (picked)
-            picked(TypedColour());
+            picked(colour);
         CloseActivity();
     });
     SetColour(initial);
@@ -80,31 +82,34 @@ Rgba ColourPickerActivity::TypedColour() const {
 
 void ColourPickerActivity::HandleMouseDown(ui::Point at, int /*button*/) {
     // The frame under the field, and that under the bar, count as their last rows.
+    // A drag that is already on does not follow a second press.
     const ui::Point field = Position + FieldCorner;
-    draggingField |= at.IsInside(field, {Columns, FieldRows + 1});
-    draggingValue |= at.IsInside(field + BarOffset, {Columns, BarRows + 1});
-    FollowPointer(at);
+    const bool inField = at.IsInside(field, {Columns, FieldRows + 1});
+    const bool onBar = at.IsInside(field + BarOffset, {Columns, BarRows + 1});
+    FollowPointer(at, inField, onBar);
+    draggingField |= inField;
+    draggingValue |= onBar;
     ShowDraggedColour();
 }
 
 void ColourPickerActivity::HandleMouseMove(ui::Point at, ui::Point /*delta*/) {
-    FollowPointer(at);
+    FollowPointer(at, draggingField, draggingValue);
     ShowDraggedColour();
 }
 
 void ColourPickerActivity::HandleMouseUp(ui::Point at, int /*button*/) {
     ShowDraggedColour();
-    FollowPointer(at);
+    FollowPointer(at, draggingField, draggingValue);
     draggingField = draggingValue = false;
 }
 
-void ColourPickerActivity::FollowPointer(ui::Point at) {
+void ColourPickerActivity::FollowPointer(ui::Point at, bool field, bool bar) {
     const ui::Point offset = at - Position - FieldCorner;
-    if (draggingField) {
+    if (field) {
         hue = std::clamp(ToInt(Rounded(offset.X * HuesPerColumn)), 0, HighestHue);
         saturation = ClampToByte(255 - 2 * offset.Y);
     }
-    if (draggingValue)
+    if (bar)
         value = ClampToByte(offset.X);
 }
 

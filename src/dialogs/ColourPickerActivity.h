@@ -23,7 +23,8 @@ private:
     void PaintValueBar(Graphics& g, ui::Point origin) const;
 
     void SetColour(Rgba colour);
-    void FollowPointer(ui::Point at);
+    /// Moves what the field and the bar choose, as far as each is asked to.
+    void FollowPointer(ui::Point at, bool field, bool bar);
     void ShowDraggedColour();
     void UpdateTextboxes(Rgba colour);
     Rgba TypedColour() const;

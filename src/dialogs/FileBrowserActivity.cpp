@@ -106,16 +106,16 @@ void FileBrowserActivity::NotifyDone(Task& /*source*/) {
     task.reset();
 }
 
-void FileBrowserActivity::HandleUpdate(float /*dt*/) {
+void FileBrowserActivity::HandleUpdate(float dt) {
     if (task)
         task->PollState();
     if (!awaitingButtons.empty())
-        MakeNextButton();
+        MakeNextButton(dt);
     else if (!task && progressBar.Visible)
         ShowButtons();
 }
 
-void FileBrowserActivity::MakeNextButton() {
+void FileBrowserActivity::MakeNextButton(float dt) {
     const int index = static_cast<int>(buttons.size());
     const int total = index + static_cast<int>(awaitingButtons.size());
     ui::SaveButton& button = *buttons.emplace_back(ui::MakeOwned<ui::SaveButton>(
@@ -129,7 +129,7 @@ void FileBrowserActivity::MakeNextButton() {
         .SecondAlternateActivated = [this](ui::SaveButton& b) { DeleteSave(*b.GetSaveFile()); },
         .SelectionToggled = {},
     });
-    button.Update(0); // its first tick asks for the thumbnail
+    button.Update(dt); // its first tick asks for the thumbnail
 
     progressBar.SetStatus("Rendering thumbnails");
     progressBar.SetProgress((index + 1) * 100 / total);
@@ -145,7 +145,8 @@ void FileBrowserActivity::ShowButtons() {
 }
 
 void FileBrowserActivity::OpenSave(const SaveFile& file) {
-    selected(file);
+    if (selected)
+        selected(file);
     CloseActivity();
 }
 

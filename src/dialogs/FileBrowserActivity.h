@@ -27,7 +27,7 @@ private:
     void NotifyDone(Task& source) override;
 
     void LoadDirectory(const std::string& search);
-    void MakeNextButton();
+    void MakeNextButton(float dt);
     void ShowButtons();
 
     void OpenSave(const SaveFile& file);

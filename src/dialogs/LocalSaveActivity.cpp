@@ -18,6 +18,8 @@ LocalSaveActivity::LocalSaveActivity(SaveFile file, FileSavedCallback onSaved)
     ui::Button& saveButton = AddOkayButton(Size.X - 76, 76, "Save", [this] { Save(); });
     saveButton.Appearance.TextInactive = ui::StyleLightBlue;
 
+    if (!save.GetGameSave())
+        return;
     RequestBroker::Instance().QueueThumbnailRender(
         *save.GetGameSave(), /*decorations=*/true, /*fire=*/false, {Size.X - 16, -1}, listener,
         [this](ImageBuffer picture) { thumbnail = std::move(picture); });
@@ -45,7 +47,8 @@ void LocalSaveActivity::WriteSave(const std::optional<std::string>& path) {
         return;
     save.SetDisplayName(nameBox.GetText());
     save.SetFileName(*path);
-    saved(save);
+    if (saved)
+        saved(save);
     CloseActivity();
 }
 

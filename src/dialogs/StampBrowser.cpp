@@ -122,6 +122,11 @@ void LocalBrowserController::ShowNextPage() {
         ShowPage(model.page + 1);
 }
 
+void LocalBrowserController::ShowPreviousPage() {
+    if (model.page > 1)
+        ShowPage(model.page - 1);
+}
+
 void LocalBrowserController::OpenSave(const SaveFile& stamp) {
     model.chosen = stamp;
     Dismiss();

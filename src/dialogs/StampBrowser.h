@@ -55,7 +55,7 @@ public:
     void OpenSave(const SaveFile& stamp);
     void SetSelected(const std::string& id, bool selected);
     void ShowNextPage();
-    void ShowPreviousPage() { ShowPage(model.page - 1); }
+    void ShowPreviousPage();
 
     // These ask first.
     void RescanStamps();
