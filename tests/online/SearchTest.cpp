@@ -230,6 +230,20 @@ TEST_F(Search, DeadServerIsNamedInTheSearchAndInThePreview) {
     EXPECT_TRUE(View().IsOnTop());
 }
 
+TEST_F(Search, EachListFailsForItsOwnReason) {
+    server.State()->files["/Browse/Tags.json"] = "not an answer";
+    OpenSearch();
+    EXPECT_TRUE(user.Shows("\boNo saves found"));
+
+    const int id = Publish("ada", "One");
+    server.State()->saves.at(id).tags = {"lava"};
+    server.State()->files = {{"/Browse.json", "not an answer"}};
+    user.Press(ui::key::Return);
+    AwaitResults();
+    WaitFor("lava");
+    EXPECT_TRUE(user.Shows("\boCould not read response"));
+}
+
 TEST_F(Search, ShowsTheDemonstration) {
     AddDemonstration(server.State().community);
     client.StartUp("");
