@@ -254,13 +254,18 @@ constexpr Constant Constants[] = {
     SCRIPT_CONSTANT(SC_DECO),
 };
 
-/// Under its identifier, and under the one that its name suggests.
-void SetIdentifiers(lua_State* L, int id) {
-    const Element& element = Slot(id);
-    SetField(L, element.Identifier, id);
-    // The holes' names are the identifiers of two other elements.
-    if (id != PT_NONE && id != PT_NBHL && id != PT_NWHL)
-        SetField(L, "DEFAULT_PT_" + element.Name, id);
+/// Every element in use under its identifier, and then under the one that its name suggests, so
+/// that a name wins over another element's identifier.
+void SetIdentifiers(lua_State* L) {
+    for (int id = 0; id < PT_NUM; ++id) {
+        if (Slot(id).Enabled)
+            SetField(L, Slot(id).Identifier, id);
+    }
+    for (int id = 0; id < PT_NUM; ++id) {
+        // The holes' names are the identifiers of two other elements.
+        if (Slot(id).Enabled && id != PT_NONE && id != PT_NBHL && id != PT_NWHL)
+            SetField(L, "DEFAULT_PT_" + Slot(id).Name, id);
+    }
 }
 
 } // namespace
@@ -269,10 +274,7 @@ void OpenElements(lua_State* L) {
     NewNamespace(L, "elements", "elem");
     SetFunctions(L, Functions);
     SetConstants(L, Constants);
-    for (int id = 0; id < PT_NUM; ++id) {
-        if (Slot(id).Enabled)
-            SetIdentifiers(L, id);
-    }
+    SetIdentifiers(L);
 }
 
 } // namespace script

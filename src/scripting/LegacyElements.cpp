@@ -119,7 +119,8 @@ struct Access {
 /// From a metamethod's first two arguments.
 Access CheckAccess(lua_State* L, const Catalogue& catalogue) {
     luaL_checktype(L, 1, LUA_TTABLE);
-    const std::string_view name = luaL_optstring(L, 2, "");
+    // A key of another kind is no key of the table either.
+    const std::string name = ReadText(L, 2);
     const StackGuard guard(L);
     Push(L, catalogue.idField);
     lua_rawget(L, 1);

@@ -209,7 +209,8 @@ int RefuseWrite(lua_State* L) {
 }
 
 const FieldDescriptor& CheckProxyField(lua_State* L) {
-    const FieldDescriptor* field = CommandInterface::FindParticleField(luaL_optstring(L, 2, ""));
+    // A key of another kind is no key of the proxy either.
+    const FieldDescriptor* field = CommandInterface::FindParticleField(ReadText(L, 2));
     if (!field)
         Raise(L, "Invalid property");
     return *field;
@@ -220,7 +221,7 @@ Particle& ProxyTarget() {
 }
 
 int ReadProxy(lua_State* L) {
-    if (luaL_optstring(L, 2, "") == std::string_view("id"))
+    if (ReadText(L, 2) == "id")
         return Push(L, Context().proxyIndex);
     return PushField(L, CheckProxyField(L), ProxyTarget());
 }

@@ -62,6 +62,7 @@ test("there is one proxy for all particles", function()
 
     raises("Invalid property", function() proxy.id = 0 end)
     raises("Invalid property", function() return proxy.flags end)
+    raises("Invalid property", function() return proxy[{}] end)
     raises("Unrecognised element number '300'", function() proxy.type = 300 end)
     raises("table readonly", function() tml.parts[0] = {} end)
     tml.parts[5].type = DUST
@@ -114,6 +115,7 @@ test("el checks names, and knows its element by a plain field", function()
     raises("Name too long", function() dust.name = "abcde" end)
     raises("Name in use", function() dust.name = "dust" end)
     raises("Invalid property", function() return dust.tempLowType end)
+    raises("Invalid property", function() dust[true] = 1 end)
     dust.name, dust.state, dust.description = "grit", -1, "Coarse."
     equal({tml.element("GRIT"), dust.name, dust.state, dust.description}, {DUST, "GRIT", 255, "Coarse."})
     dust.enabled = 0
