@@ -8,6 +8,7 @@ namespace {
 
 using MoveRow = std::array<Move, PT_NUM>;
 using ElementTable = std::array<Element, PT_NUM>;
+using WeightTable = std::array<int, PT_NUM>;
 
 struct PairRule {
     int mover;
@@ -34,12 +35,13 @@ constexpr int Transparent[] = {PT_GLAS, PT_PHOT, PT_FILT, PT_INVIS, PT_CLNE, PT_
                                PT_QRTZ, PT_PQRT, PT_BIZR, PT_BIZRG, PT_BIZRS};
 
 /// The heavier displaces the lighter, but for neutrons and energy.
-void FillByWeight(MoveRow& row, const ElementTable& elements, int type) {
+void FillByWeight(MoveRow& row, const ElementTable& elements, const WeightTable& weights,
+                  int type) {
     const Element& mover = elements[type];
     const Move pastLighter = type == PT_PHOT ? Move::Share : Move::Swap;
     row[PT_NONE] = Move::Swap;
     for (int other = 1; other < PT_NUM; ++other)
-        row[other] = elements[other].Weight < mover.Weight ? pastLighter : Move::Blocked;
+        row[other] = weights[other] < weights[type] ? pastLighter : Move::Blocked;
     row[PT_GEL] = Move::Blocked;
 
     for (int other = 1; type == PT_NEUT && other < PT_NUM; ++other) {
@@ -110,6 +112,12 @@ Move ResolveByState(int type, const Particle& occupant, float pressure) {
 } // namespace
 
 void Simulation::BuildMoveTable() {
+    // Gathered first, since every row compares with all of them: a script that sets a thousand
+    // properties rebuilds the table a thousand times.
+    WeightTable weights;
+    for (int type = 0; type < PT_NUM; ++type)
+        weights[type] = elements[type].Weight;
+
     canMove[PT_NONE].fill(Move::Blocked);
     for (int type = 1; type < PT_NUM; ++type) {
         MoveRow& row = canMove[type];
@@ -118,7 +126,7 @@ void Simulation::BuildMoveTable() {
         else if (type == PT_SPRK)
             row.fill(Move::Blocked);
         else
-            FillByWeight(row, elements, type);
+            FillByWeight(row, elements, weights, type);
     }
     // EMBR's row is closed one occupant at a time, as each mover takes its rules. So EMBR keeps
     // its own rules towards the holes and filters numbered below it, and enters nothing else.
