@@ -46,3 +46,9 @@ inline constexpr std::array<MenuSectionInfo, SC_DECO + 1> MenuSections{{
     {"\xD7", "Tools"},
     {"\xE4", "Decoration tools"},
 }};
+
+/// The sections after `SC_DECO`, whose elements no menu lists.
+inline constexpr std::array<MenuSectionInfo, SC_QUORVEL2 - SC_DECO> HiddenMenuSections{{
+    {"\xC8", "Quorvel"},
+    {"\xC8", "Quorvel!"},
+}};
