@@ -11,6 +11,7 @@ struct alignas(4) ElementFacts {
     bool isChoosy = false;   ///< but not with all of them, or not always
     bool boilsByPressure = false;
     bool condensesByPressure = false;
+    bool isScorched = false; ///< flames and lava next to it act on it: it burns, melts or glows
 };
 
 /// By element id.

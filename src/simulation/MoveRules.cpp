@@ -92,6 +92,8 @@ ElementFacts DeriveFacts(const ElementTable& elements, int type) {
         (element.State == ST_GAS && turnsInto(element.LowTemperatureTransition, ST_LIQUID)) ||
         type == PT_WTRV;
     facts.condensesByPressure &= !facts.boilsByPressure;
+    facts.isScorched =
+        type != PT_NONE && (element.Flammable != 0 || IsOneOf(type, PT_THRM, PT_COAL, PT_BCOL));
     return facts;
 }
 

@@ -119,6 +119,8 @@ public:
     /// The definition of NONE for anything that is not an element id.
     const Element& ElementOf(int type) const { return elements[IsElementId(type) ? type : 0]; }
     bool IsEnabledElement(int type) const { return IsElementId(type) && elements[type].Enabled; }
+    /// Of an element id, as `BuildMoveTable` last derived them.
+    const ElementFacts& FactsOf(int type) const { return facts[type]; }
     /// Ignores case; -1 when no enabled element has the name.
     int ElementIdByName(std::string_view name) const;
     /// To be called after any change to `elements`.

@@ -133,6 +133,22 @@ TEST_F(Burning, OnlyExplosivesCatchFromASmotheredFlame) {
     EXPECT_EQ(Pressure(), 0.25f);
 }
 
+TEST_F(Burning, AChangedDefinitionDecidesWhatCatches) {
+    const Particle& far = Put(X + 2, Y - 2, PT_DMND);
+    Particle& fire = Put(X, Y, PT_FIRE);
+    sim.elements[PT_DMND].Flammable = 1000;
+    sim.BuildMoveTable();
+    Update(fire);
+    EXPECT_EQ(far.type, PT_FIRE);
+
+    const Particle& wood = Put(X + 1, Y, PT_WOOD);
+    sim.elements[PT_WOOD].Flammable = 0;
+    sim.BuildMoveTable();
+    for (int i = 0; i < 50; ++i)
+        Update(fire);
+    EXPECT_EQ(wood.type, PT_WOOD);
+}
+
 TEST_F(Burning, WallsOtherThanStreamlinesShelterFuel) {
     Particle& fire = Put(X, Y, PT_FIRE);
     const Particle& charge = Put(X + 1, Y, PT_PLEX);

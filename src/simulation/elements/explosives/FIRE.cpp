@@ -137,10 +137,11 @@ int Element_FIRE::UpdateFunc(UpdateContext& self) {
     if (self.part.life <= 1 && IsFlame(source))
         BurnOut(self);
 
-    self.ForEachNeighbour<2>([&](Neighbour other) {
-        if (self.sim.elements[other.type].Flammable ||
-            IsOneOf(other.type, PT_THRM, PT_COAL, PT_BCOL))
-            Scorch(self, source, other.dx, other.dy);
+    // By the type alone, which is false for an empty cell: most cells around a flame hold
+    // nothing it acts on, and a test that seldom passes costs next to nothing.
+    self.ForEachOffset<2>([&](int dx, int dy) {
+        if (self.sim.FactsOf(self.EntryAt(dx, dy).Type()).isScorched)
+            Scorch(self, source, dx, dy);
     });
 
     if (self.sim.legacyHeat)
