@@ -21,6 +21,7 @@ constexpr int RowHeight = 19;
 constexpr int BottomRow = Height - RowHeight;
 constexpr ui::Point PictureBox{306, 192};
 constexpr int Divider = PictureBox.X; ///< between the save and its comments
+constexpr int UnderFrame = 38;        ///< the page caption and the save id, below the frame
 
 // While the comment box holds one line.
 constexpr ui::Point CommentBoxPosition{Divider + 4, BottomRow};
@@ -289,6 +290,8 @@ void PreviewView::HandleUpdate(float /*dt*/) {
 void PreviewView::HandlePaint(Graphics& g) {
     const auto [x, y] = Position;
     g.ClearRect(x - 2, y - 2, Width + 4, Height + 4);
+    // The window below has its own captions here, which would run into these.
+    g.ClearRect(x - 2, y + Height + 2, Width + 4, UnderFrame);
     if (picture)
         g.DrawImage(*picture, x + (PictureBox.X - picture->Width()) / 2 + 1,
                     y + (PictureBox.Y - picture->Height()) / 2 + 1);

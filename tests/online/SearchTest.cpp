@@ -2,6 +2,7 @@
 #include "client/SaveInfo.h"
 #include "dialogs/Prompts.h"
 #include "interface/AvatarButton.h"
+#include "interface/CopyTextButton.h"
 #include "interface/SaveButton.h"
 #include "online/OnlineScreen.h"
 #include "online/PreviewView.h"
@@ -274,6 +275,11 @@ TEST_F(Search, ShowsTheDemonstration) {
     const ui::Point downBar = user.Top<PreviewView>()->Position + ui::Point{301, 204};
     EXPECT_EQ(user.PixelAt(downBar - ui::Point{1, 0}), 0xBB3939u) << "3 of 58 votes are 2 pixels";
     EXPECT_EQ(user.PixelAt(downBar - ui::Point{2, 0}), 0x6B0A00u);
+    // The search's page caption lies under the save id and must not show beside it.
+    const ui::CopyTextButton& idBox = *user.All<ui::CopyTextButton>().at(0);
+    for (int x = 2; x < 40; ++x)
+        for (int y = 0; y < idBox.Size.Y; ++y)
+            ASSERT_EQ(user.PixelAt(idBox.GetScreenPosition() + ui::Point{idBox.Size.X + x, y}), 0u);
     user.Click(*user.All<ui::AvatarButton>().front());
     EXPECT_TRUE(user.Top<ProfileActivity>());
 }
