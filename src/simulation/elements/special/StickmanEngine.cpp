@@ -192,6 +192,7 @@ private:
     void HoldLegsTogether() {
         constexpr float ShinLength = 5;
         constexpr float ThighLength = 6;
+        /// Gives how far the thigh pulls the head.
         const auto holdLeg = [&](Vec2& knee, Vec2& foot) {
             const float shinFactor = SpringFactor(foot - knee, ShinLength);
             foot += (foot - knee) * shinFactor;
@@ -200,10 +201,14 @@ private:
             const Vec2 thigh = PositionOf(head) - knee;
             const Vec2 correction = thigh * SpringFactor(thigh, ThighLength);
             knee -= correction;
-            Accelerate(head, correction);
+            return correction;
         };
-        holdLeg(Position(Knee1), Position(Foot1));
-        holdLeg(Position(Knee2), Position(Foot2));
+        const Vec2 first = holdLeg(Position(Knee1), Position(Foot1));
+        const Vec2 second = holdLeg(Position(Knee2), Position(Foot2));
+        // The two pulls are summed before they reach the vertical speed, one after the other
+        // for the horizontal: the rounding of both is behaviour.
+        head.vx = Rounded(head.vx + first.X) + second.X;
+        head.vy += Rounded(first.Y + second.Y);
     }
 
     void PlantFeet() {
