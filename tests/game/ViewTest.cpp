@@ -265,6 +265,26 @@ TEST_F(Playing, EveryToolOfEveryMenuCanBeScrolledTo) {
     }
 }
 
+TEST_F(Playing, ToolStripFollowsTheMouseToThePixel) {
+    // 34 tools are 1054 pixels wide, of which 459 do not fit; where the share of them that the
+    // mouse brings back is almost whole, the rounding of the division decides the last pixel.
+    constexpr int ToolCount = 34;
+    int listed = 0;
+    for (Element& element : Sim().elements)
+        if (element.Enabled && element.MenuVisible)
+            element.MenuSection = listed++ < ToolCount ? SC_SOLIDS : SC_SPECIAL;
+    Model().RebuildMenus();
+    HoverMenu(SC_SOLIDS);
+    ASSERT_EQ(Model().ToolList().size(), std::size_t{ToolCount});
+
+    for (const auto& [mouseX, shift] : {std::pair{32, 434}, {96, 386}, {8, 447}, {612, 0}}) {
+        user.MoveTo({mouseX, 394});
+        const int shown = (273 + shift) / 31; // near the middle
+        const std::string& name = Model().ToolList()[shown]->GetName();
+        EXPECT_EQ(user.Find<ToolButton>(name).Position.X, 573 - 31 * shown + shift) << mouseX;
+    }
+}
+
 TEST_F(Playing, DecorationMenuPaintsInThePresetColour) {
     const Particle& metal = Put(PT_METL, {100, 100});
     user.Press('b');

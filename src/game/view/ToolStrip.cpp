@@ -3,6 +3,7 @@
 #include "game/GameModel.h"
 #include "game/view/DecorationIcon.h"
 #include "interface/Container.h"
+#include "util/Numbers.h"
 
 #include <algorithm>
 
@@ -12,14 +13,30 @@ constexpr ui::Point FirstButton{FieldWidth - 39, FieldHeight + 1};
 constexpr int Pitch = ToolButton::StandardSize.X + 1;
 constexpr int RightEdge = FieldWidth - 2;
 constexpr int ShownWidth = FieldWidth - 17;
+/// A strip a little wider than is shown still stands still.
+constexpr int WidestUnmoved = ShownWidth + 2;
 /// From here to the field's right edge, the mouse runs through the whole strip.
 constexpr int LeftmostMouse = 15;
+/// What share of the hidden width the strip moves by with the mouse left of `LeftmostMouse`.
+constexpr double LeftmostShare = 0.9754902;
 
 int SlotOf(const Tool& tool, const GameModel& model) {
     for (int slot = 0; slot < ToolSelectionCount; ++slot)
         if (&model.CurrentTool(slot) == &tool)
             return slot;
     return ToolButton::NoSlot;
+}
+
+/// How far to the right the strip moves for the mouse at `mouseX` when `hidden` of its pixels do
+/// not fit: not at all at the field's right edge, by nearly all of them at its left. Each step is
+/// rounded as a double, which now and then decides a pixel.
+int ShiftFor(int hidden, int mouseX) {
+    if (mouseX >= FieldWidth)
+        return 0;
+    if (mouseX < LeftmostMouse)
+        return ToInt(Rounded(hidden * LeftmostShare));
+    const double perPixel = Rounded(static_cast<double>(FieldWidth) / (mouseX - FieldWidth));
+    return -ToInt(Rounded(hidden / perPixel));
 }
 
 } // namespace
@@ -77,13 +94,13 @@ void ToolStrip::ScrollTo(ui::Point mouse) {
         return;
     const int wholeWidth = static_cast<int>(tools.size()) * Pitch;
     scrollBar.Size.X = std::min(ShownWidth * ShownWidth / wholeWidth, FieldWidth - 1);
-    if (wholeWidth <= ShownWidth) {
+    if (wholeWidth <= WidestUnmoved) {
         scrollBar.Position.X = 1;
         return;
     }
     const int along = std::clamp(mouse.X, LeftmostMouse, FieldWidth);
     scrollBar.Position.X = (FieldWidth - scrollBar.Size.X) * along / FieldWidth;
-    Arrange((wholeWidth - ShownWidth) * (FieldWidth - along) / FieldWidth, mouse);
+    Arrange(ShiftFor(wholeWidth - ShownWidth, mouse.X), mouse);
 }
 
 void ToolStrip::Arrange(int shift, ui::Point mouse) {
