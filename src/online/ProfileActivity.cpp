@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "client/requests/RequestBroker.h"
+#include "dialogs/Prompts.h"
 #include "interface/AvatarButton.h"
 #include "interface/ScrollPanel.h"
 
@@ -40,7 +41,15 @@ ProfileActivity::ProfileActivity(const std::string& userName)
 
     RequestBroker::Instance().Submit(
         Client::Instance().GetUserInfoAsync(userName), listener,
-        [this](UserInfo received) { ShowProfile(std::move(received)); });
+        [this](UserInfo received) { ShowProfile(std::move(received)); },
+        [this](const std::string& reason) { ShowLoadFailure(reason); });
+}
+
+void ProfileActivity::ShowLoadFailure(const std::string& reason) {
+    constexpr int Lines = 3;
+    auto& note =
+        Add<ui::Label>({4, Height / 2 - Lines * 6}, {Width - 8, Lines * 12}, "\bo" + reason);
+    note.SetMultiline(true);
 }
 
 void ProfileActivity::ShowProfile(UserInfo received) {
@@ -100,6 +109,12 @@ void ProfileActivity::Save() {
     saveButton->SetText("Saving...");
     profile.Location = location->GetText();
     profile.Biography = biography->GetText();
-    RequestBroker::Instance().Submit(Client::Instance().SaveUserInfoAsync(profile), listener,
-                                     [this](std::monostate) { CloseActivity(); });
+    RequestBroker::Instance().Submit(
+        Client::Instance().SaveUserInfoAsync(profile), listener,
+        [this](std::monostate) { CloseActivity(); },
+        [this](const std::string& reason) {
+            saveButton->SetEnabled(true);
+            saveButton->SetText("Save");
+            ui::Open<ErrorMessage>("Error", reason);
+        });
 }

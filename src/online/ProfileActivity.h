@@ -12,6 +12,8 @@ public:
 
 private:
     void ShowProfile(UserInfo received);
+    /// In place of the profile, so that the window does not stay blank.
+    void ShowLoadFailure(const std::string& reason);
     void AddEditors();
     void AddTexts();
     void AddHeading(int y, int width, std::string text);

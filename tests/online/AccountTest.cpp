@@ -161,7 +161,7 @@ TEST_F(Profile, AnotherUsersIsReadOnlyAndScrollsWhenLong) {
     user.Screenshot("profile-other");
 }
 
-TEST_F(Profile, ClosesBeforeAnAnswerOrWithoutOne) {
+TEST_F(Profile, ClosesBeforeAnAnswerAndNamesAFailure) {
     SignInAs("ada");
     server.Hold();
     user.Click(bar::Profile);
@@ -173,8 +173,14 @@ TEST_F(Profile, ClosesBeforeAnAnswerOrWithoutOne) {
 
     KillServer();
     user.Click("Save");
+    WaitFor(NoConnection);
+    user.Press(ui::key::Return);
+    EXPECT_TRUE(user.Find<ui::Button>("Save").GetEnabled());
     user.Click("Close");
     user.Click(bar::Profile);
+    WaitFor("\bo" + std::string(NoConnection));
+    user.Frames();
+    user.Screenshot("profile-dead");
     user.Click("Close");
     EXPECT_TRUE(View().IsOnTop());
 }
