@@ -92,7 +92,9 @@ SaveIDMessage::SaveIDMessage(int saveID) : Prompt({184, 147}, {244, 90}) {
     const int hintWidth = Graphics::TextWidth(hint) + 20;
     const int idWidth = Graphics::TextWidth(id) + 10;
 
-    AddTitle("Save ID", ui::StyleLightBlue);
+    const std::string title = "Save ID";
+    Add<ui::Label>({4, 5}, {Graphics::TextWidth(title) + 20, 16}, title,
+                   ui::LeftText.In(ui::StyleLightBlue));
     Add<ui::Label>({4, 24}, {Graphics::TextWidth(saved) + 20, 16}, saved, ui::TopLeftText);
     auto& status = Add<ui::Label>({(Size.X - hintWidth) / 2, 35}, {hintWidth, 16}, hint,
                                   ui::CentredText.In(ui::StyleHintGrey));

@@ -28,14 +28,14 @@ void ShowLoadingNotice(SdlWindow& window) {
 bool OpenOnlineSave(int id, const std::function<void(const SaveInfo&)>& use) {
     constexpr int CurrentVersion = 0;
     const Client& client = Client::Instance();
+    // Both are asked for, and the save is read, before either answer is looked at.
     auto info = client.FetchSaveInfo(id, CurrentVersion);
-    if (!info)
-        return false;
     auto content = client.DownloadSaveBytes(id, CurrentVersion);
-    if (!content)
-        return false;
     try {
-        info->SetGameSave(std::make_unique<GameSave>(std::move(*content)));
+        auto save = std::make_unique<GameSave>(content ? std::move(*content) : Bytes());
+        if (!info)
+            return false;
+        info->SetGameSave(std::move(save));
         use(*info);
         return true;
     } catch (const std::exception&) {
