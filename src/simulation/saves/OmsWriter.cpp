@@ -35,9 +35,12 @@ public:
         bson_append_utf8(document, key, -1, text.data(), text.size());
     }
 
-    void Section(const char* key, ByteView bytes) {
-        if (!bytes.empty())
-            BSON_APPEND_BINARY(document, key, BSON_SUBTYPE_USER, bytes.data(), bytes.size());
+    /// An empty section is left out unless it is `required`.
+    void Section(const char* key, ByteView bytes, bool required = false) {
+        static constexpr std::uint8_t Nothing = 0;
+        if (!bytes.empty() || required)
+            BSON_APPEND_BINARY(document, key, BSON_SUBTYPE_USER,
+                               bytes.empty() ? &Nothing : bytes.data(), bytes.size());
     }
 
     void Document(const char* key, auto fill) {
@@ -159,7 +162,7 @@ void WriteBody(DocumentWriter document, const GameSave& save, const Sections& se
         document.Int(mode.key, save.*mode.field);
 
     document.Section("parts", sections.parts);
-    document.Section("partsPos", sections.partsPos);
+    document.Section("partsPos", sections.partsPos, true); // even for a save of no cells
     document.Section("wallMap", sections.wallMap);
     document.Section("fanMap", sections.fanMap);
     document.Section("soapLinks", sections.soapLinks);

@@ -78,6 +78,10 @@ TEST(OmsWriter, WritesAnEmptySaveWithoutOptionalSections) {
     save.palette = {{"MOD_PT_GOO", 200}};
     save.signs = {{"", 1, 1, 0}};
     EXPECT_EQ(save.Serialise(), OmsFile({Preamble(), Positions({})}));
+
+    const Bytes noCells = GameSave(0, 0).Serialise();
+    EXPECT_EQ(noCells, OmsFile({Preamble(), Binary("partsPos", {})}, {.width = 0, .height = 0}));
+    EXPECT_EQ(Refusal(noCells), "accepted");
 }
 
 TEST(OmsWriter, LaysOutEverySection) {
