@@ -2,6 +2,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/special/Special.h"
 #include "simulation/saves/GameSave.h"
+#include "util/Numbers.h"
 
 #include <algorithm>
 #include <numeric>
@@ -81,9 +82,11 @@ void GiveBody(Simulation& sim, Particle& head) {
     }
 }
 
+/// A sign read from a file may stand anywhere, even where moving it would overflow.
 void AppendSign(std::vector<Sign>& signs, const Sign& sign, ui::Point offset) {
     if (!sign.text.empty() && signs.size() < MaxSigns)
-        signs.emplace_back(sign.text, sign.x + offset.X, sign.y + offset.Y, sign.justification);
+        signs.emplace_back(sign.text, SaturateToInt(0LL + sign.x + offset.X),
+                           SaturateToInt(0LL + sign.y + offset.Y), sign.justification);
 }
 
 void PasteWalls(Simulation& sim, const GameSave& save, ui::Point firstBlock) {

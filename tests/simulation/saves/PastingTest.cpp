@@ -167,6 +167,11 @@ TEST_F(Pasting, SnapsToBlocksAndClipsToTheField) {
     EXPECT_EQ(sim.wallMap[26][0], WL_NONE);
     EXPECT_EQ(sim.signs.size(), 16u);
     EXPECT_EQ(sim.LoadGameSave(nullptr), 1);
+
+    sim.signs.clear();
+    save.signs = {{"far", INT_MAX, INT_MIN, 0}}; // as a file may hold them
+    Paste(save, 600, -300);
+    EXPECT_EQ(sim.signs.at(0), Sign("far", INT_MAX, INT_MIN, 0));
 }
 
 TEST_F(Pasting, ReplacesOccupantsExceptWithEmptyOrUnusableRecords) {
