@@ -438,6 +438,16 @@ TEST_F(Nuclear, AnIsotopeThatCannotTurnIntoLightStillGetsItsKick) {
     EXPECT_LE(speed, 355 / 127.0f + 1e-5f);
 }
 
+TEST_F(Nuclear, PlutoniumThatCannotSplitIsHeatedAllTheSame) {
+    Pressure() = 100;
+    Particle& plutonium = Put(X + 1, Y, PT_PLUT);
+    Particle& neutron = Put(X, Y, PT_NEUT);
+    for (const int product : {PT_NEUT, PT_LAVA, PT_URAN})
+        sim.elements[product].Enabled = false;
+    ASSERT_TRUE(UpdateUntil(neutron, [&] { return plutonium.temp == MAX_TEMP; }));
+    EXPECT_EQ(plutonium.type, PT_PLUT);
+}
+
 TEST_F(Nuclear, AntimatterTakesThreeParticlesWithIt) {
     Fill(X - 1, Y - 1, X + 1, Y + 1, PT_SAND);
     sim.DeleteAt(X, Y);

@@ -14,7 +14,9 @@ void SplitPlutonium(UpdateContext& self, const Neighbour& plutonium) {
             product.vx = 0.25f * product.vx + self.part.vx;
             product.vy = 0.25f * product.vy + self.part.vy;
         }
-    } else if (self.Replace(plutonium, rng::OneIn(3) ? PT_URAN : PT_LAVA)) {
+    } else {
+        // Where the product cannot be made, the grain stays, and is heated all the same.
+        self.Replace(plutonium, rng::OneIn(3) ? PT_URAN : PT_LAVA);
         product.temp = MAX_TEMP;
         if (product.type == PT_LAVA) {
             product.tmp = 100;
