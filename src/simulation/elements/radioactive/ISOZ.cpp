@@ -17,8 +17,15 @@ Element_ISOZ::Element_ISOZ() : Element(Liquid(SC_NUCLEAR)) {
     Update = &UpdateFunc;
 }
 
-float Element_ISOZ::RandomDecaySpeed(int steps) {
-    return float(rng::Below(steps) + 128) * 0.007874016f;
+int Element_ISOZ::RandomDecaySpeed(int spread) {
+    return rng::Below(spread) + 128;
+}
+
+void Element_ISOZ::SetDecayCourse(Particle& light, float radians, int speed) {
+    // Scaled down last: each rounding on the way decides where the light goes.
+    constexpr float PerStep = 0.007874016f;
+    light.vx = Rounded(std::cos(radians) * float(speed)) * PerStep;
+    light.vy = Rounded(std::sin(radians) * float(speed)) * PerStep;
 }
 
 int Element_ISOZ::UpdateFunc(UpdateContext& self) {
@@ -26,7 +33,7 @@ int Element_ISOZ::UpdateFunc(UpdateContext& self) {
         return 0;
     // Where no photon can be made, the isotope stays, and still takes the kick.
     self.Replace(self, PT_PHOT);
-    const float speed = RandomDecaySpeed(228);
-    SetCourse(self.part, RandomDegrees(), speed);
+    const int speed = RandomDecaySpeed(228);
+    SetDecayCourse(self.part, RandomDegrees(), speed);
     return 0;
 }

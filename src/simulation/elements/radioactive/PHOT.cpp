@@ -11,7 +11,7 @@ void StimulateDecay(const UpdateContext& self, const Neighbour& isotope) {
     self.part.vy *= 0.9f;
     self.Replace(isotope, PT_PHOT);
     const float angle = RandomDegrees();
-    SetCourse(isotope.part, angle, Element_ISOZ::RandomDecaySpeed(128));
+    Element_ISOZ::SetDecayCourse(isotope.part, angle, Element_ISOZ::RandomDecaySpeed(128));
     self.Pressure() -= 15.0f;
 }
 

@@ -37,8 +37,10 @@ struct Element_EXOT : Element {
 struct Element_ISOZ : Element {
     Element_ISOZ();
     static int UpdateFunc(UpdateContext& self);
-    /// One draw: just over one cell per frame, and fewer than `steps` 127ths more.
-    static float RandomDecaySpeed(int steps);
+    /// One draw: in 127ths of a cell per frame, from 128 up to 127 + `spread`.
+    static int RandomDecaySpeed(int spread);
+    /// Sends light off at `speed` 127ths of a cell per frame.
+    static void SetDecayCourse(Particle& light, float radians, int speed);
 };
 
 struct Element_ISZS : Element {
