@@ -20,8 +20,11 @@ int Element_BREC::UpdateFunc(UpdateContext& self) {
     const float pressure = self.Pressure();
     if (!self.part.life || !(pressure > 10.0f))
         return 0;
-    if (self.part.temp > 9000.0f && pressure > 30.0f && rng::OneIn(200) && self.Become(PT_EXOT))
+    if (self.part.temp > 9000.0f && pressure > 30.0f && rng::OneIn(200)) {
+        if (!self.Become(PT_EXOT))
+            return 0;
         self.part.life = Element_EXOT::Uncharged;
+    }
     self.part.temp += 0.125f * pressure;
     return 0;
 }
