@@ -39,11 +39,12 @@ bool IsWeapon(const Simulation& sim, int type) {
 
 /// Heads for the quarry, turns back before a drop, and jumps at obstacles and gaps.
 int ChaseCommand(const UpdateContext& self, const StickmanState& fighter, const Quarry& quarry) {
-    const bool goesLeft = self.x > quarry.x;
+    // Compared as unsigned, so a quarry beyond the left edge counts as being to the right.
+    const bool goesLeft = unsigned(self.x) > unsigned(quarry.x);
     const int towards = goesLeft ? StickmanState::Left : StickmanState::Right;
     const int away = goesLeft ? StickmanState::Right : StickmanState::Left;
     if (fighter.flying)
-        return towards | (self.y > quarry.y ? StickmanState::Up : 0);
+        return towards | (unsigned(self.y) > unsigned(quarry.y) ? StickmanState::Up : 0);
 
     const auto isOpen = [&](float x, float y) {
         return self.sim.ClassifyMoveChecked(PT_FIGH, ToInt(Rounded(x)), ToInt(Rounded(y))) !=
