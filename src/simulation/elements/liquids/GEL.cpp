@@ -16,12 +16,12 @@ void TradeWater(const UpdateContext& self, const Neighbour& other, int reluctanc
         receiver += units;
     };
     if (other.type == PT_GEL) {
-        if (other.part.tmp + 1 < water)
+        if (other.part.tmp + 1LL < water)
             give(other.part.tmp, 1);
     } else if (other.type == PT_SPNG) {
         if (water < GelCapacity && water <= other.part.life)
             give(other.part.life, -1);
-        else if (water > other.part.life + 1)
+        else if (water > other.part.life + 1LL)
             give(other.part.life, 1);
     } else if (water < GelCapacity && SoakUp(self.sim, other, reluctance)) {
         ++water;

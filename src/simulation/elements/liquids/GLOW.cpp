@@ -38,7 +38,8 @@ int Element_GLOW::UpdateFunc(UpdateContext& self) {
     const float wind = air.velocityX.AtCell(self.x, self.y) + air.velocityY.AtCell(self.x, self.y);
     const float motion = self.part.vx + self.part.vy;
     self.part.ctype = ToInt(16 * self.Pressure());
-    self.part.tmp = ToInt(Rounded(std::abs(16 * wind))) + ToInt(Rounded(std::abs(64 * motion)));
+    self.part.tmp = SaturateToInt(static_cast<long long>(ToInt(Rounded(std::abs(16 * wind)))) +
+                                  ToInt(Rounded(std::abs(64 * motion))));
     return 0;
 }
 
