@@ -318,7 +318,8 @@ void PreviewView::PaintVotes(Graphics& g) const {
 void PreviewView::DispatchPaint(Graphics& g) {
     Window::DispatchPaint(g);
     PaintSeparators(g);
-    if (controller.GetDoOpen())
+    // Once the save is known not to come, the notice would only hide why.
+    if (controller.GetDoOpen() && failureLabel->GetText().empty())
         PaintLoadingNotice(g);
     g.DrawRect(Position.X, Position.Y, Width, Height, White);
 }

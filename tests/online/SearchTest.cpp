@@ -227,6 +227,9 @@ TEST_F(Search, DeadServerIsNamedInTheSearchAndInThePreview) {
     WaitFor(message);
     user.Frames(30);
     user.Screenshot("preview-dead");
+    const ui::Window& preview = *user.Top<PreviewView>();
+    const ui::Point noticeFrame = preview.Position + preview.Size / 2 - ui::Point{100, 25};
+    EXPECT_EQ(user.PixelAt(noticeFrame), 0u) << "no loading notice";
     user.Press(ui::key::Escape);
     EXPECT_TRUE(View().IsOnTop());
 }
