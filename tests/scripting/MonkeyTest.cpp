@@ -3,6 +3,7 @@
 //
 // VEXEL_MONKEY_EVENTS sets the length (by default a short run) and VEXEL_MONKEY_SEED the stream.
 #include "dialogs/LocalSaves.h"
+#include "game/console/ConsoleView.h"
 #include "interface/Button.h"
 #include "interface/SaveButton.h"
 #include "scripting/ScriptedGame.h"
@@ -44,6 +45,17 @@ constexpr ui::Point BarPoints[] = {
 
 constexpr int Buttons[] = {ui::LeftButton, ui::LeftButton, ui::LeftButton, ui::RightButton,
                            ui::MiddleButton};
+
+/// What the monkey types into the console now and then: prompts that wait in a loop of their own,
+/// and commands that change the field.
+constexpr const char* ConsoleLines[] = {"tml.input('Name', 'Type it:', 'old')",
+                                        "tml.throw_error('broken')",
+                                        "tml.message_box('Note', 'Hello', true)",
+                                        "!create dust 300,200",
+                                        "!set temp all 9999",
+                                        "!bubble 200,100",
+                                        "tml.log(sim.partCount())",
+                                        "tml.throw_error(tml.input())"};
 
 /// How deep the monkey goes into prompts that wait within prompts before it only cancels.
 constexpr int DeepestPrompt = 3;
@@ -103,6 +115,12 @@ struct Monkey : WithServer, ScriptedGame {
     /// One gesture, which may open, answer or close any window.
     void Act() {
         KeepAnswerReady();
+        if (user.Top<ConsoleView>() && Below(2) == 0) {
+            user.Type(Pick(ConsoleLines));
+            user.Press(key::Return);
+            LookAround();
+            return;
+        }
         switch (Below(21)) {
         case 0:
         case 1:
@@ -160,6 +178,7 @@ struct Monkey : WithServer, ScriptedGame {
         answerQueued = true;
         user.WhenBlocked([this] {
             answerQueued = false;
+            ++promptsAnswered;
             ++promptDepth;
             const int gestures = promptDepth > DeepestPrompt ? 0 : Below(6);
             for (int done = 0; done < gestures && !user.manager.ShouldLeaveLoop(); ++done)
@@ -200,6 +219,7 @@ struct Monkey : WithServer, ScriptedGame {
     int promptDepth = 0;
     bool serverUp = true;
     int restarts = 0;
+    int promptsAnswered = 0;            ///< of those that wait in a loop of their own
     std::map<std::string, int> reached; ///< events that ended on each kind of window
 };
 
@@ -207,7 +227,8 @@ TEST_F(Monkey, SurvivesRandomGesturesOnEveryScreen) {
     const int events = FromEnvironment("VEXEL_MONKEY_EVENTS", ShortRunEvents);
     for (int event = 0; event < events; ++event)
         Act();
-    std::cout << events << " events, " << restarts << " restarts; the windows they ended on:\n";
+    std::cout << events << " events, " << promptsAnswered << " waiting prompts answered, "
+              << restarts << " restarts; the windows they ended on:\n";
     for (const auto& [kind, count] : reached)
         std::cout << "  " << kind << ": " << count << "\n";
     // The short run goes at least this far.
