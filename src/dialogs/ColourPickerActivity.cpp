@@ -124,6 +124,8 @@ void ColourPickerActivity::HandlePaint(Graphics& g) {
     g.DrawRect(Position.X, Position.Y, Size.X, Size.Y, White);
     PaintField(g, Position + FieldCorner);
     PaintValueBar(g, Position + FieldCorner + BarOffset);
+    // Last, as the lowest saturations put the field's marker on the bar's frame and first row.
+    PaintMarkers(g, Position + FieldCorner);
 }
 
 void ColourPickerActivity::PaintField(Graphics& g, ui::Point origin) const {
@@ -136,13 +138,6 @@ void ColourPickerActivity::PaintField(Graphics& g, ui::Point origin) const {
             g.BlendPixel(origin.X + column, origin.Y + row,
                          FromHsv(shownHue, 255 - 2 * row, value, alpha));
     }
-
-    const ui::Point marker = origin + ui::Point{ColumnOf(hue), (255 - saturation) / 2};
-    for (const ui::Point step : {ui::Point{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
-        const ui::Point inner = marker + step;
-        const ui::Point outer = marker + step * 5;
-        g.XorLine(inner.X, inner.Y, outer.X, outer.Y);
-    }
 }
 
 void ColourPickerActivity::PaintValueBar(Graphics& g, ui::Point origin) const {
@@ -150,8 +145,18 @@ void ColourPickerActivity::PaintValueBar(Graphics& g, ui::Point origin) const {
     for (int column = 0; column < Columns; ++column)
         g.FillRect(origin.X + column, origin.Y, 1, BarRows,
                    FromHsv(hue, saturation, column, alpha));
+}
 
-    const int marker = origin.X + std::min(value, Columns - 2);
-    for (const int x : {marker, marker + 1})
-        g.XorLine(x, origin.Y, x, origin.Y + BarRows - 1);
+void ColourPickerActivity::PaintMarkers(Graphics& g, ui::Point fieldOrigin) const {
+    const ui::Point marker = fieldOrigin + ui::Point{ColumnOf(hue), (255 - saturation) / 2};
+    for (const ui::Point step : {ui::Point{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
+        const ui::Point inner = marker + step;
+        const ui::Point outer = marker + step * 5;
+        g.XorLine(inner.X, inner.Y, outer.X, outer.Y);
+    }
+
+    const ui::Point bar = fieldOrigin + BarOffset;
+    const int x = bar.X + std::min(value, Columns - 2);
+    for (const int column : {x, x + 1})
+        g.XorLine(column, bar.Y, column, bar.Y + BarRows - 1);
 }

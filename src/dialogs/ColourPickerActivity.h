@@ -21,6 +21,7 @@ private:
     ui::Textbox& AddChannelBox(int x);
     void PaintField(Graphics& g, ui::Point origin) const;
     void PaintValueBar(Graphics& g, ui::Point origin) const;
+    void PaintMarkers(Graphics& g, ui::Point fieldOrigin) const;
 
     void SetColour(Rgba colour);
     /// Moves what the field and the bar choose, as far as each is asked to.

@@ -206,6 +206,16 @@ TEST_F(ColourPicker, DragsStartOnTheFieldOrTheBarAndAreHeldToTheirRanges) {
     EXPECT_EQ(Model().DecorationColour(), ui::Colour(255, 255, 255));
 }
 
+TEST_F(ColourPicker, MarkerOfTheLowestSaturationLiesOverTheBarsFrame) {
+    Open();
+    for (const int box : {0, 1, 2})
+        Retype(box, "128");
+    user.Frames(1);
+    // Grey has hue 0 and saturation 0: the marker's lower arm reaches down into the bar.
+    const ui::Point arm = Field + ui::Point{0, 131};
+    EXPECT_NE(user.PixelAt(arm), user.PixelAt(arm + ui::Point{1, 0}));
+}
+
 using ElementSearch = GameScreen;
 
 TEST_F(ElementSearch, FindsAnyPartOfANameAndGivesItToTheButtonThatClicked) {
