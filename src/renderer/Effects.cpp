@@ -151,14 +151,16 @@ void DrawLegs(Canvas& target, const PlacedParticle& head, const StickmanState& s
     const auto drawJet = [&](ui::Point foot, int key) {
         const bool firing = state.command & (key | StickmanState::Up);
         target.BlendPixel(foot.X, foot.Y, firing ? Rgba{0, 255, 0} : Rgba{255, 0, 0});
-        Blob.PaintAround(target, foot.X, foot.Y, {255, 0, 255});
     };
 
     drawLeg(at(Knee1), at(Foot1));
     drawLeg(at(Knee2), at(Foot2));
     if (state.flying) {
+        // Both jets are lit before their glow, which spills onto the other foot when they touch.
         drawJet(at(Foot1), StickmanState::Left);
         drawJet(at(Foot2), StickmanState::Right);
+        for (const int foot : {Foot1, Foot2})
+            Blob.PaintAround(target, at(foot).X, at(foot).Y, {255, 0, 255});
     }
 }
 

@@ -23,6 +23,7 @@ std::optional<ImageBuffer> SaveRenderer::Render(GameSave& save, bool decorations
     if (!Load(save))
         return std::nullopt;
 
+    renderer->decorationsEnabled = true;
     renderer->blackDecorations = !decorations;
     renderer->ClearAccumulation();
     for (int pass = 0; fire && pass < WarmUpPasses; pass++) {

@@ -289,6 +289,19 @@ TEST_F(ParticleDrawing, StickFigures) {
     EXPECT_TRUE(std::ranges::equal(screen.Pixels(), labelled.Pixels()));
 }
 
+TEST_F(ParticleDrawing, TouchingJetsGlowOverEachOther) {
+    Dress({PSPEC_STICKMAN}, PT_STKM);
+    Put(50, 50, PT_STKM);
+    StickmanState& state = sim.stickman1;
+    state.legs[StickmanState::Knee1].position =
+        state.legs[StickmanState::Foot1].position = {50, 62};
+    state.legs[StickmanState::Knee2].position =
+        state.legs[StickmanState::Foot2].position = {51, 62};
+    state.flying = true;
+    Draw();
+    EXPECT_THAT(Run(50, 62, 2), ElementsAre(0xFE00DE, 0xFE00DE));
+}
+
 TEST_F(ParticleDrawing, SoapIsJoinedToItsPartner) {
     Dress({EFFECT_LINES, White}, PT_SOAP);
     Particle& soap = Put(50, 50, PT_SOAP);
