@@ -198,7 +198,7 @@ void HttpConnection::Send() {
 }
 
 void HttpConnection::Receive() {
-    std::array<char, 16'384> buffer;
+    std::array<char, 4096> buffer;
     const ssize_t count = recv(socket.Get(), buffer.data(), buffer.size(), 0);
     if (count < 0)
         return FailUnlessWaiting();
