@@ -30,7 +30,8 @@ void GameModel::ReadPreferences() {
     SetEdgeMode(client.ReadPrefInt("Simulation.EdgeMode", EDGE_OPEN));
     SetNewtonianGravity(client.ReadPrefInt("Simulation.NewtonianGravity", 0) != 0);
     sim->ambientHeat = client.ReadPrefInt("Simulation.AmbientHeat", 0) != 0;
-    sim->prettyRiduvas = client.ReadPrefInt("Simulation.PrettyRiduva", 0) != 0;
+    // Kept as stored: any non-zero value is on, and the first flip turns it off.
+    sim->prettyRiduvas = client.ReadPrefInt("Simulation.PrettyRiduva", 0);
 
     colour = {ReadChannel("Decoration.Red", 200), ReadChannel("Decoration.Green", 100),
               ReadChannel("Decoration.Blue", 50), ReadChannel("Decoration.Alpha", 255)};

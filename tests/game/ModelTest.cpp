@@ -61,9 +61,13 @@ TEST_F(ModelOfGame, PreferencesOutOfRangeAreTamed) {
     client.StorePref("Decoration.Red", 300);
     client.StorePref("Decoration.Green", -1);
     client.StorePref("Simulation.EdgeMode", 2);
+    client.StorePref("Simulation.PrettyRiduva", 5);
     Start();
     EXPECT_EQ(Model().DecorationColour(), ui::Colour(255, 255, 50));
     EXPECT_EQ(Model().GetEdgeMode(), 2);
+    EXPECT_EQ(Sim().prettyRiduvas, 5);
+    Model().QuickOptions().front().Perform();
+    EXPECT_EQ(Sim().prettyRiduvas, 0);
     Quit();
     EXPECT_EQ(client.ReadPrefInt("Simulation.EdgeMode", -1), EDGE_OPEN);
 }
