@@ -51,6 +51,7 @@ GameModel::~GameModel() {
 }
 
 void GameModel::AddObserver(GameModelObserver& observer) {
+    CatchUpMenus();
     observers.push_back(&observer);
     for (const auto notification : InitialNotifications)
         (observer.*notification)(*this);
@@ -58,6 +59,8 @@ void GameModel::AddObserver(GameModelObserver& observer) {
 }
 
 void GameModel::Notify(void (GameModelObserver::*notification)(GameModel&)) {
+    // Observers hear of the rebuild before anything that happened after it.
+    CatchUpMenus();
     for (Observer* observer : observers)
         (observer->*notification)(*this);
 }

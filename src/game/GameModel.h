@@ -44,27 +44,49 @@ public:
     /// Makes every tool anew from the element table. The active tools are found again by their
     /// identifiers; any other reference to a tool is no longer good.
     void RebuildMenus();
+    /// The same, but only once something next reads the tools or the model next tells its
+    /// observers anything, so that a script that changes a thousand elements rebuilds them once.
+    /// Until then the old tools stay, as they were.
+    void RebuildMenusLater() { menusOutOfDate = true; }
+    /// Runs a rebuild that was put off, if any. The model's readers of tools call it themselves.
+    void CatchUpMenus() const {
+        if (menusOutOfDate) [[unlikely]]
+            RebuildPutOffMenus();
+    }
     /// By `MenuSectionId`.
-    const std::vector<Menu>& MenuList() const { return menuList; }
+    const std::vector<Menu>& MenuList() const {
+        CatchUpMenus();
+        return menuList;
+    }
     int CurrentMenu() const { return activeMenu; }
     /// The decoration menu has active tools of its own.
     void SetActiveMenu(int menu);
     /// The tools of the current menu.
     const std::vector<std::unique_ptr<Tool>>& ToolList() const {
+        CatchUpMenus();
         return menuList[activeMenu].GetToolList();
     }
     /// The tools of the elements that no menu shows.
-    const std::vector<std::unique_ptr<Tool>>& UnlistedTools() const { return unlistedTools; }
+    const std::vector<std::unique_ptr<Tool>>& UnlistedTools() const {
+        CatchUpMenus();
+        return unlistedTools;
+    }
     /// Among the tools of the menus; null when there is none.
     Tool* FindTool(std::string_view identifier) const;
     /// Listed or not; null unless the element is enabled.
     Tool* FindElementTool(int element) const;
 
     /// By `ToolSelection`. An empty selection gives a tool that does nothing.
-    Tool& CurrentTool(int selection) const { return *(*activeTools)[selection]; }
+    Tool& CurrentTool(int selection) const {
+        CatchUpMenus();
+        return *(*activeTools)[selection];
+    }
     void SetActiveTool(int selection, Tool& tool);
     /// The one that was used or chosen last.
-    Tool& LastTool() const { return *lastTool; }
+    Tool& LastTool() const {
+        CatchUpMenus();
+        return *lastTool;
+    }
     void SetLastTool(Tool& tool);
     float ToolStrength() const { return toolStrength; }
     void SetToolStrength(float strength) { toolStrength = strength; }
@@ -178,6 +200,7 @@ private:
     void AnnounceSwitch(std::string_view name, bool on);
 
     // ToolCatalogue.cpp
+    void RebuildPutOffMenus() const;
     void AddElementTools();
     Tool& ToolOrNone(std::string_view identifier);
 
@@ -193,6 +216,7 @@ private:
     std::vector<QuickOption> quickOptions;
 
     std::vector<Menu> menuList;
+    bool menusOutOfDate = false;
     int activeMenu = SC_RIDUVAS;
     std::vector<std::unique_ptr<Tool>> unlistedTools;
     std::vector<Tool*> elementTools; ///< by element id

@@ -91,6 +91,7 @@ void AddDecorationTools(Menu& menu, const GameModel& model) {
 } // namespace
 
 void GameModel::RebuildMenus() {
+    menusOutOfDate = false;
     std::array<std::string, ToolSelectionCount> wanted;
     for (int selection = 0; selection < ToolSelectionCount; ++selection) {
         const std::string& held = regularToolset[selection]->GetIdentifier();
@@ -137,7 +138,14 @@ void GameModel::AddElementTools() {
     }
 }
 
+// A reader of a const model may be the first to need the tools after a change; no model is const
+// itself, since the game screen makes its own.
+void GameModel::RebuildPutOffMenus() const {
+    const_cast<GameModel*>(this)->RebuildMenus();
+}
+
 Tool* GameModel::FindTool(std::string_view identifier) const {
+    CatchUpMenus();
     for (const Menu& menu : menuList)
         for (const auto& tool : menu.GetToolList())
             if (tool->GetIdentifier() == identifier)
@@ -146,6 +154,7 @@ Tool* GameModel::FindTool(std::string_view identifier) const {
 }
 
 Tool* GameModel::FindElementTool(int element) const {
+    CatchUpMenus();
     return element >= 0 && element < PT_NUM ? elementTools[element] : nullptr;
 }
 

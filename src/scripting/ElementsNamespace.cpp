@@ -43,8 +43,10 @@ void Publish(lua_State* L, const std::string& identifier, Value value) {
         SetField(L, identifier, value);
 }
 
+/// The move table at once, since the next line of the script may move particles; the menus when
+/// they are next needed.
 void RebuildDerived() {
-    Context().model.RebuildMenus();
+    Context().model.RebuildMenusLater();
     Context().simulation.BuildMoveTable();
 }
 

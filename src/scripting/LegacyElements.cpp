@@ -159,7 +159,7 @@ void Store(lua_State* L, const Access& access) {
 
     Context().simulation.BuildMoveTable();
     if (access.key.stale == Stale::Menus)
-        Context().model.RebuildMenus();
+        Context().model.RebuildMenusLater();
     if (access.key.stale == Stale::Looks)
         Context().renderer.graphicsCache = {};
 }

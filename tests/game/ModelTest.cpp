@@ -146,6 +146,45 @@ TEST_F(ModelOfGame, SelectionWhoseToolIsGonePaintsNothing) {
     EXPECT_EQ(Count(PT_METL), 1);
 }
 
+/// Writes down what it hears of the tools, and of pausing as something that comes later.
+struct ToolNews : GameModelObserver {
+    void NotifyMenuListChanged(GameModel&) override { heard.push_back("menus"); }
+    void NotifyToolListChanged(GameModel&) override { heard.push_back("tools"); }
+    void NotifyActiveToolsChanged(GameModel&) override { heard.push_back("active"); }
+    void NotifyLastToolChanged(GameModel&) override { heard.push_back("last"); }
+    void NotifyPausedChanged(GameModel&) override { heard.push_back("paused"); }
+    std::vector<std::string> heard;
+};
+
+TEST_F(ModelOfGame, RebuildPutOffRunsOnceBeforeAnythingNextSeesTheTools) {
+    ToolNews news;
+    Model().AddObserver(news);
+    Choose("DEFAULT_PT_WATR", RightTool);
+    const auto heardAfter = [&](auto&& action) {
+        for (const char* name : {"AQUA", "WET", "H2O"}) {
+            Sim().elements[PT_WATR].Name = name;
+            Model().RebuildMenusLater();
+        }
+        news.heard.clear();
+        action();
+        return news.heard;
+    };
+
+    // A reader, a change that observers hear of, and a setter each find the tools made anew.
+    EXPECT_THAT(heardAfter([&] { EXPECT_EQ(Model().CurrentTool(RightTool).GetName(), "H2O"); }),
+                ElementsAre("menus", "tools", "active", "last"));
+    EXPECT_THAT(heardAfter([&] { Model().SetPausedState(!Model().IsPaused()); }),
+                ElementsAre("menus", "tools", "active", "last", "paused"));
+    EXPECT_THAT(heardAfter([&] { Game().ChooseMenu(SC_LIQUID); }),
+                ElementsAre("menus", "tools", "active", "last", "tools"));
+    EXPECT_EQ(Model().ToolList().front()->GetName(), "H2O");
+
+    Sim().elements[PT_WATR].MenuVisible = 0;
+    Model().RebuildMenusLater();
+    EXPECT_FALSE(Model().FindTool("DEFAULT_PT_WATR"));
+    EXPECT_EQ(Model().CurrentTool(RightTool).GetIdentifier(), "");
+}
+
 TEST_F(ModelOfGame, ColourGoesIntoTheActivePresetOnly) {
     Game().ChooseMenu(SC_DECO);
     const std::vector<ui::Colour> presets = Model().ColourPresets();

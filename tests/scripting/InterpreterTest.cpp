@@ -38,6 +38,22 @@ TEST_F(LuaConsole, AnswersLines) {
     EXPECT_THAT(Log(), testing::IsEmpty());
 }
 
+TEST_F(LuaConsole, ChangesOfElementsReachTheMenusOnceAsTheScriptReturns) {
+    struct : GameModelObserver {
+        void NotifyMenuListChanged(GameModel&) override { ++rebuilds; }
+        int rebuilds = 0;
+    } news;
+    Model().AddObserver(news);
+    news.rebuilds = 0;
+    Run(R"(for k = 1, 200 do elem.property(elem.DEFAULT_PT_WATR, "Description", "Wet " .. k) end
+           tml.el.dust.menu = 0
+           elem.element(elem.DEFAULT_PT_SAND, elem.element(elem.DEFAULT_PT_SAND)))");
+    EXPECT_EQ(news.rebuilds, 1);
+    EXPECT_EQ(Model().FindElementTool(PT_WATR)->GetDescription(), "Wet 200");
+    EXPECT_FALSE(Model().FindTool("DEFAULT_PT_DUST"));
+    EXPECT_EQ(Model().CurrentTool(LeftTool).GetIdentifier(), "");
+}
+
 using Autorun = ScriptedGame;
 
 TEST_F(Autorun, RunsOnceAndLogsItsError) {
