@@ -39,9 +39,12 @@ void FillByWeight(MoveRow& row, const ElementTable& elements, const WeightTable&
                   int type) {
     const Element& mover = elements[type];
     const Move pastLighter = type == PT_PHOT ? Move::Share : Move::Swap;
+    // Over the whole row, and only then the empty cell, so that the compiler can take sixteen
+    // occupants at a time: a script that sets many properties rebuilds the table at each.
+    const int weight = weights[type];
+    for (int other = 0; other < PT_NUM; ++other)
+        row[other] = weights[other] < weight ? pastLighter : Move::Blocked;
     row[PT_NONE] = Move::Swap;
-    for (int other = 1; other < PT_NUM; ++other)
-        row[other] = weights[other] < weights[type] ? pastLighter : Move::Blocked;
     row[PT_GEL] = Move::Blocked;
 
     for (int other = 1; type == PT_NEUT && other < PT_NUM; ++other) {
