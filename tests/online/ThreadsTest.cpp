@@ -78,7 +78,10 @@ TEST_F(Threads, GravityThumbnailsTasksAndSearchesAtOnce) {
         user.Click(user.Shows("By votes") ? "By votes" : "By date");
     }
     user.WaitUntil([&] { return thumbnailsDrawn >= 3 && tasksStarted >= 3; });
-    EXPECT_GT(Sim().gravity.gravityMagnitude[150 / BlockSize][300 / BlockSize], 0);
+    // Above the row of holes, where their pulls add up; on the row itself they cancel. The first
+    // solution may take a while, since the worker plans its transforms first.
+    user.WaitUntil(
+        [&] { return Sim().gravity.gravityMagnitude[120 / BlockSize][300 / BlockSize] > 0; });
 }
 
 } // namespace
