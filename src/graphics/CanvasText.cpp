@@ -78,7 +78,8 @@ int Canvas::DrawText(int x, int y, std::string_view text, Rgba colour) {
         default: pen.X = DrawChar(pen.X, pen.Y, token->Lead(), ink.Colour());
         }
     }
-    return text.empty() ? 0 : x;
+    // The text ends at a zero byte, so one that starts with it is empty too.
+    return text.empty() || text.front() == '\0' ? 0 : x;
 }
 
 int Canvas::DrawTextOutlined(int x, int y, std::string_view text, Rgba colour) {

@@ -109,6 +109,7 @@ TEST(Text, LinesStartUnderEachOther) {
     Canvas text(20, 24), glyphs(20, 24);
     EXPECT_EQ(text.DrawText(2, 1, "AB\nC", White), 2);
     EXPECT_EQ(text.DrawText(2, 1, "", White), 0);
+    EXPECT_EQ(text.DrawText(2, 1, "\0AB"sv, White), 0);
     glyphs.DrawChar(2, 1, 'A', White);
     glyphs.DrawChar(8, 1, 'B', White);
     glyphs.DrawChar(2, 13, 'C', White);
