@@ -138,6 +138,7 @@ TEST_F(Behaviour, ComputesAndBranches) {
          "a = a + 1 if n == i then break end end",
          5},
         {"neighbour n of -1 do a = a + n end", -9},
+        {"neighbour n of i do integer a a = a + 1 end", 9},
         {Repeat("neighbour n of i do ", 4) + "a = a + 1" + Repeat(" end", 4), 6561},
         {"a = " + Repeat("1 + 1 * (", 200) + "0" + Repeat(")", 200), 200},
     };
