@@ -242,9 +242,15 @@ TEST_F(Search, EachListFailsForItsOwnReason) {
     const int id = Publish("ada", "One");
     server.State()->saves.at(id).tags = {"lava"};
     server.State()->files = {{"/Browse.json", "not an answer"}};
-    user.Press(ui::key::Return);
+    // While the first search's tag request is still under way no other is made, so search again
+    // until one asks for the tags afresh.
+    user.WaitUntil([&] {
+        if (user.Shows("lava"))
+            return true;
+        user.Press(ui::key::Return);
+        return false;
+    });
     AwaitResults();
-    WaitFor("lava");
     EXPECT_TRUE(user.Shows("\boCould not read response"));
 }
 
