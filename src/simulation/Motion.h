@@ -11,8 +11,10 @@ inline Vec2 ModePull(int gravityMode, float strength, int x, int y) {
         return {};
     if (gravityMode != GRAVITY_RADIAL)
         return {0, strength};
-    const float dx = float(x - FieldWidth / 2);
-    const float dy = float(y - FieldHeight / 2);
+    constexpr int CentreX = FieldWidth / 2;
+    constexpr int CentreY = FieldHeight / 2;
+    const float dx = float(x - CentreX);
+    const float dy = float(y - CentreY);
     // Just short of the distance, so that the centre itself divides by no zero.
     const float inwards = 0.01f - std::sqrt(dx * dx + dy * dy);
     return {dx / inwards * strength, dy / inwards * strength};

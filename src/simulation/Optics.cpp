@@ -154,8 +154,9 @@ Refraction Refract(Simulation& sim, Particle& photon, bool entersGlass) {
 
     constexpr float MiddleIndex = 1.9f;
     constexpr float Dispersion = 0.14f / SpectrumBits;
+    constexpr int MiddleWavelength = SpectrumBits / 2;
     const float index =
-        MiddleIndex - Dispersion * (PickWavelength(photon.ctype) - SpectrumBits / 2);
+        MiddleIndex - Dispersion * (PickWavelength(photon.ctype) - MiddleWavelength);
     const float ratio = entersGlass ? 1 / (index * index) : index * index;
 
     const float incoming = SpeedAlong(photon, normal);
