@@ -111,6 +111,7 @@ void Preferences::Store(std::string_view path, unsigned number) {
 
 void Preferences::Store(std::string_view path, const std::vector<std::string>& texts) {
     std::vector<Json> elements;
+    elements.reserve(texts.size());
     for (const std::string& text : texts)
         elements.push_back(Json::FromText(text));
     Store(path, Json::FromElements(elements));
@@ -118,6 +119,7 @@ void Preferences::Store(std::string_view path, const std::vector<std::string>& t
 
 void Preferences::Store(std::string_view path, const std::vector<unsigned>& numbers) {
     std::vector<std::string> texts;
+    texts.reserve(numbers.size());
     for (const unsigned number : numbers)
         texts.push_back(ToHexadecimal(number));
     Store(path, texts);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 /// Works out how long a frame should rest and how fast frames are coming. Both go by smoothed
@@ -12,8 +13,9 @@ public:
     /// The time that it took in all.
     void NoteFrame(std::int64_t time) { frameTime = frameTime * 0.95f + float(time) * 0.05f; }
 
+    /// Rounded to the nearest millisecond.
     unsigned RestFor(float fpsLimit) const {
-        return unsigned(std::max(1000 / fpsLimit - workTime, 0.0f) + 0.5f);
+        return static_cast<unsigned>(std::lround(std::max(1000 / fpsLimit - workTime, 0.0f)));
     }
     float FrameRate() const { return 1000 / std::max(frameTime, ShortestFrameTime); }
 

@@ -15,6 +15,7 @@ std::optional<pid_t> Start(std::vector<std::string> command) {
     if (command.empty())
         return std::nullopt;
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1); // and the null that ends them
     for (std::string& word : command)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

@@ -44,6 +44,7 @@ bool Eventually(const std::function<bool()>& condition) {
 
 ChildProcess::ChildProcess(std::vector<std::string> command) : logName(NextLogName()) {
     std::vector<char*> words;
+    words.reserve(command.size() + 1); // and the null that ends them
     for (std::string& word : command)
         words.push_back(word.data());
     words.push_back(nullptr);
