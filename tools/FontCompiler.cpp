@@ -77,6 +77,7 @@ private:
 
     void ReadStrip(const std::vector<std::string>& names) {
         std::vector<std::size_t> codes;
+        codes.reserve(names.size());
         for (const std::string& name : names)
             codes.push_back(ParseCode(name));
 

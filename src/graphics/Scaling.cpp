@@ -165,6 +165,7 @@ std::optional<ImageBuffer> ScaleLanczos(const Canvas& source, int width, int hei
     if (!CanScale(source, width, height))
         return std::nullopt;
     std::vector<std::vector<Tap>> columnTaps;
+    columnTaps.reserve(width);
     for (int x = 0; x < width; ++x)
         columnTaps.push_back(LanczosTaps(source.Width(), width, x));
 
