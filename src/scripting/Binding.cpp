@@ -72,7 +72,10 @@ std::uint32_t OptWord(lua_State* L, int argument, std::uint32_t fallback) {
 }
 
 Rgba OptColour(lua_State* L, int first) {
-    const auto channel = [=](int offset) { return ClampToByte(OptInt(L, first + offset, 255)); };
+    constexpr int FullChannel = 255;
+    const auto channel = [=](int offset) {
+        return ClampToByte(OptInt(L, first + offset, FullChannel));
+    };
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 

@@ -17,7 +17,8 @@ enum InputEvent : int { Wheel, Press, Release, Held };
 
 /// Scripts know the buttons as bits.
 int ScriptButton(int button) {
-    return button == ui::RightButton ? 4 : button;
+    constexpr int RightButtonBit = 4;
+    return button == ui::RightButton ? RightButtonBit : button;
 }
 
 bool LuaMouseEvent(ui::Point at, int button, InputEvent event, int wheel = 0) {
@@ -29,9 +30,16 @@ bool LuaKeyEvent(int key, int modifiers, InputEvent event) {
     return KeyHandlers.Offer(character, key, modifiers, int{event}) && Context().shortcutsEnabled;
 }
 
+/// The lower bit of a modifier's mask, which stands for its left key.
+constexpr int LeftKeyOf(int mask) {
+    return mask & -mask;
+}
+
 /// A release reports each modifier as its left key.
 int ModifiersOf(const ui::KeyEvent& event) {
-    return (event.shift ? 0x001 : 0) | (event.ctrl ? 0x040 : 0) | (event.alt ? 0x100 : 0);
+    return (event.shift ? LeftKeyOf(ui::modifier::Shift) : 0) |
+           (event.ctrl ? LeftKeyOf(ui::modifier::Ctrl) : 0) |
+           (event.alt ? LeftKeyOf(ui::modifier::Alt) : 0);
 }
 
 /// Pushes the function, or else the complaint.

@@ -8,9 +8,11 @@
 namespace script {
 namespace {
 
-std::vector<unsigned> CheckModes(lua_State* L) {
+using ModeList = std::vector<unsigned>;
+
+ModeList CheckModes(lua_State* L) {
     luaL_checktype(L, 1, LUA_TTABLE);
-    std::vector<unsigned> modes(lua_objlen(L, 1));
+    ModeList modes(lua_objlen(L, 1));
     int index = 0;
     for (unsigned& mode : modes) {
         lua_rawgeti(L, 1, ++index);
@@ -20,19 +22,13 @@ std::vector<unsigned> CheckModes(lua_State* L) {
     return modes;
 }
 
-int RenderModes(lua_State* L) {
+/// A list of modes, which a script replaces whole.
+template <const ModeList& (Renderer::*Get)() const, void (Renderer::*Set)(ModeList)>
+int ModeListProperty(lua_State* L) {
     Renderer& renderer = Context().renderer;
     if (lua_gettop(L) == 0)
-        return PushArray(L, renderer.GetRenderModes());
-    renderer.SetRenderModes(CheckModes(L));
-    return 0;
-}
-
-int DisplayModes(lua_State* L) {
-    Renderer& renderer = Context().renderer;
-    if (lua_gettop(L) == 0)
-        return PushArray(L, renderer.GetDisplayModes());
-    renderer.SetDisplayModes(CheckModes(L));
+        return PushArray(L, (renderer.*Get)());
+    (renderer.*Set)(CheckModes(L));
     return 0;
 }
 
@@ -61,8 +57,12 @@ int DebugHud(lua_State* L) {
 }
 
 constexpr Function Functions[] = {
-    {"renderModes", RenderModes}, {"displayModes", DisplayModes}, {"colourMode", ColourMode},
-    {"colorMode", ColourMode},    {"decorations", Decorations},   {"grid", Grid},
+    {"renderModes", ModeListProperty<&Renderer::GetRenderModes, &Renderer::SetRenderModes>},
+    {"displayModes", ModeListProperty<&Renderer::GetDisplayModes, &Renderer::SetDisplayModes>},
+    {"colourMode", ColourMode},
+    {"colorMode", ColourMode},
+    {"decorations", Decorations},
+    {"grid", Grid},
     {"debugHUD", DebugHud},
 };
 

@@ -89,12 +89,16 @@ struct EndlessLoop : ScriptedGame {
 };
 
 TEST_F(EndlessLoop, StopRemovesJustThatFunctionHoweverItLoops) {
-    for (const std::string hook :
-         {"tml.register_step(spin)", "tml.register_step(function() spin() done = true end)",
-          "tml.register_step(function() while true do pcall(spin) end end)",
-          "tml.register_step(function() while true do coroutine.resume(coroutine.create(spin)) end "
-          "end)",
-          "tml.element_func(spin, 1)", "tml.graphics_func(spin, 1)"}) {
+    const std::string inCoroutine = "coroutine.resume(coroutine.create(spin))";
+    const std::string hooks[] = {
+        "tml.register_step(spin)",
+        "tml.register_step(function() spin() done = true end)",
+        "tml.register_step(function() while true do pcall(spin) end end)",
+        "tml.register_step(function() while true do " + inCoroutine + " end end)",
+        "tml.element_func(spin, 1)",
+        "tml.graphics_func(spin, 1)",
+    };
+    for (const std::string& hook : hooks) {
         SCOPED_TRACE(hook);
         SetUp();
         Put(PT_DUST, {50, 50});
