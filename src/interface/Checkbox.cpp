@@ -1,6 +1,18 @@
 #include "interface/Checkbox.h"
 
 namespace ui {
+namespace {
+
+constexpr Point BoxCorner{2, 2};
+constexpr int BoxSide = 12;
+constexpr Point MarkCorner{5, 5};
+constexpr int MarkSide = 6;
+constexpr Point IconCorner{16, 3};
+constexpr Point TextCorner{18, 4};
+constexpr int HoveredMarkAlpha = 170;
+constexpr int RestingAlpha = 200;
+
+} // namespace
 
 Checkbox::Checkbox(Point position, Point size, std::string caption, std::string tooltip,
                    CheckboxAction onToggled)
@@ -18,18 +30,25 @@ void Checkbox::HandlePress(Point /*at*/, int /*button*/) {
 }
 
 void Checkbox::Paint(Graphics& g, Point at) {
-    const auto fillMark = [&](Rgba colour) { g.FillRect(at.X + 5, at.Y + 5, 6, 6, colour); };
+    const Point mark = at + MarkCorner;
+    const auto fillMark = [&](Rgba colour) {
+        g.FillRect(mark.X, mark.Y, MarkSide, MarkSide, colour);
+    };
     if (checked)
         fillMark(White);
     if (mouseInside)
-        fillMark(White.WithAlpha(170));
+        fillMark(White.WithAlpha(HoveredMarkAlpha));
 
-    const Rgba colour = White.WithAlpha(mouseInside ? 255 : 200);
-    g.DrawRect(at.X + 2, at.Y + 2, 12, 12, colour);
-    if (Appearance.HasIcon())
-        g.DrawIcon(at.X + 16, at.Y + 3, Appearance.Icon, colour.A);
-    else
-        g.DrawText(at.X + 18, at.Y + 4, text, colour);
+    const Rgba colour = White.WithAlpha(mouseInside ? 255 : RestingAlpha);
+    const Point box = at + BoxCorner;
+    g.DrawRect(box.X, box.Y, BoxSide, BoxSide, colour);
+    if (Appearance.HasIcon()) {
+        const Point icon = at + IconCorner;
+        g.DrawIcon(icon.X, icon.Y, Appearance.Icon, colour.A);
+    } else {
+        const Point caption = at + TextCorner;
+        g.DrawText(caption.X, caption.Y, text, colour);
+    }
 }
 
 } // namespace ui

@@ -10,6 +10,7 @@ namespace {
 constexpr int Full = 100;
 constexpr int Inset = 2;
 constexpr int BlockWidth = 40;
+constexpr int StatusHeight = 8; ///< what the status is centred by
 
 } // namespace
 
@@ -31,8 +32,8 @@ void ProgressBar::Update(float dt) {
 void ProgressBar::Paint(Graphics& g, Point at) {
     g.DrawRect(at.X, at.Y, Size.X, Size.Y, White);
     PaintFill(g, at);
-    g.DrawText(at.X + (Size.X - Graphics::TextWidth(status)) / 2, at.Y + (Size.Y - 8) / 2, status,
-               progress >= Full / 2 ? Black : White);
+    g.DrawText(at.X + (Size.X - Graphics::TextWidth(status)) / 2,
+               at.Y + (Size.Y - StatusHeight) / 2, status, progress >= Full / 2 ? Black : White);
 }
 
 void ProgressBar::PaintFill(Graphics& g, Point at) const {

@@ -15,6 +15,12 @@ enum MenuItem { OpenItem, SelectItem, AlternateItem, SecondAlternateItem };
 // Measured from the bottom of the tile.
 constexpr int NameLine = 21;
 constexpr int AuthorLine = 10;
+/// What the picture leaves of the tile's height, for the texts under it.
+constexpr int TextRows = 25;
+
+constexpr int CheckBoxSide = 14;
+/// From the tile's top right corner to the box's top left one.
+constexpr Point CheckBoxOffset{-20, 6};
 
 constexpr Rgba Resting{180, 180, 180};
 
@@ -100,8 +106,12 @@ void SaveButton::ToggleSelection() {
 }
 
 Point SaveButton::ThumbnailBox() const {
-    const int height = Size.Y - 25;
+    const int height = Size.Y - TextRows;
     return {height * FieldWidth / FieldHeight, height};
+}
+
+Point SaveButton::CheckBoxCorner() const {
+    return Point{Size.X, 0} + CheckBoxOffset;
 }
 
 void SaveButton::Update(float) {
@@ -149,7 +159,8 @@ void SaveButton::HandlePress(Point at, int button) {
 void SaveButton::HandleRelease(Point at, int button) {
     if (button != LeftButton)
         return;
-    if (selectable && at.IsInside({Size.X - 20, 6}, {15, 15}))
+    // The pixels just right of and below the box still count.
+    if (selectable && at.IsInside(CheckBoxCorner(), {CheckBoxSide + 1, CheckBoxSide + 1}))
         return ToggleSelection();
     if (!std::exchange(pressed, false))
         return;
@@ -229,9 +240,9 @@ void SaveButton::PaintOnlineDetails(Graphics& g, Point at, Point picture) const 
 }
 
 void SaveButton::PaintCheckBox(Graphics& g, Point at) const {
-    const Point box = at + Point{Size.X - 20, 6};
-    g.ClearRect(box.X, box.Y, 14, 14);
-    g.DrawRect(box.X, box.Y, 14, 14, White);
+    const Point box = at + CheckBoxCorner();
+    g.ClearRect(box.X, box.Y, CheckBoxSide, CheckBoxSide);
+    g.DrawRect(box.X, box.Y, CheckBoxSide, CheckBoxSide, White);
     if (selected)
         g.FillRect(box.X + 2, box.Y + 2, 10, 10, White);
 }

@@ -62,6 +62,7 @@ private:
     void ToggleSelection();
     /// The box that the thumbnail is fitted into.
     Point ThumbnailBox() const;
+    Point CheckBoxCorner() const;
 
     void PaintPicture(Graphics& g, Point at, Point picture) const;
     void PaintVoteBars(Graphics& g, Point at, Point picture, int left) const;

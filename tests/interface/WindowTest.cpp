@@ -170,8 +170,10 @@ TEST_F(WindowTest, QuittingDestroysEachOpenedWindowOnceAndTellsNobody) {
 TEST_F(WindowTest, AnActionMayDiscardItsOwnWidgetAndItsSiblings) {
     auto& panel = screen.Add<ui::Panel>({0, 100}, {100, 100});
     for (ui::Container* container : std::initializer_list<ui::Container*>{&panel, &screen}) {
+        constexpr int RowLength = 3;
         std::vector<ui::Button*> row;
-        for (int i = 0; i < 3; ++i)
+        row.reserve(RowLength);
+        for (int i = 0; i < RowLength; ++i)
             row.push_back(&container->Add<ui::Button>({0, 20 * i}, {50, 16}, std::to_string(i)));
         ui::Button* middle = row[1];
         middle->SetActionCallback([&] {
