@@ -106,10 +106,11 @@ private:
 
 /// In the form that `Glyph` reads.
 std::vector<std::size_t> Pack(std::size_t width, const std::string& marks) {
+    constexpr std::size_t PerByte = Glyph::PixelsPerByte;
     std::vector<std::size_t> bytes{width};
-    bytes.resize(1 + (width * Glyph::Height + 3) / 4);
+    bytes.resize(1 + (width * Glyph::Height + PerByte - 1) / PerByte);
     for (std::size_t i = 0; i < marks.size(); ++i)
-        bytes[1 + i / 4] |= Shades.find(marks[i]) << (i % 4 * 2);
+        bytes[1 + i / PerByte] |= Shades.find(marks[i]) << (i % PerByte * Glyph::BitsPerPixel);
     return bytes;
 }
 

@@ -9,6 +9,8 @@ class Glyph {
 public:
     static constexpr int Height = 10;
     static constexpr int FullCoverage = 3;
+    static constexpr int BitsPerPixel = 2;
+    static constexpr int PixelsPerByte = 8 / BitsPerPixel;
 
     /// A width byte, then two bits for each pixel, row by row, lowest bits first.
     explicit Glyph(const std::uint8_t* packed) : bytes(packed) {}
@@ -19,7 +21,8 @@ public:
     /// 0..FullCoverage.
     int Coverage(int column, int row) const {
         const int index = row * Width() + column;
-        return bytes[1 + index / 4] >> (index % 4 * 2) & FullCoverage;
+        return bytes[1 + index / PixelsPerByte] >> (index % PixelsPerByte * BitsPerPixel) &
+               FullCoverage;
     }
 
     /// Calls `plot(column, row, alpha)` for the whole cell, empty pixels included, with `alpha`

@@ -12,6 +12,13 @@ unsigned UnionOf(const std::vector<unsigned>& modes) {
     return std::accumulate(modes.begin(), modes.end(), 0u, std::bit_or());
 }
 
+/// Sets `word` to the union of `modes`. True when that turns off a bit of `accumulating`, whose
+/// picture would otherwise come back stale when it is turned on again.
+bool Recompile(const std::vector<unsigned>& modes, unsigned& word, unsigned accumulating) {
+    const unsigned old = std::exchange(word, UnionOf(modes));
+    return (old & accumulating) && !(word & accumulating);
+}
+
 bool Holds(const std::vector<unsigned>& modes, unsigned mode) {
     return std::find(modes.begin(), modes.end(), mode) != modes.end();
 }
@@ -45,8 +52,7 @@ void Renderer::RemoveRenderMode(unsigned mode) {
 }
 
 void Renderer::CompileRenderMode() {
-    const unsigned old = std::exchange(renderMode, UnionOf(renderModes));
-    if ((old & FIREMODE) && !(renderMode & FIREMODE))
+    if (Recompile(renderModes, renderMode, FIREMODE))
         ClearAccumulation();
 }
 
@@ -69,8 +75,7 @@ void Renderer::RemoveDisplayMode(unsigned mode) {
 }
 
 void Renderer::CompileDisplayMode() {
-    const unsigned old = std::exchange(displayMode, UnionOf(displayModes));
-    if ((old & DISPLAY_PERS) && !(displayMode & DISPLAY_PERS))
+    if (Recompile(displayModes, displayMode, DISPLAY_PERS))
         ClearAccumulation();
 }
 
