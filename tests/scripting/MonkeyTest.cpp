@@ -54,7 +54,7 @@ constexpr const char* ConsoleLines[] = {"tml.input('Name', 'Type it:', 'old')",
                                         "!create dust 300,200",
                                         "!set temp all 9999",
                                         "!bubble 200,100",
-                                        "tml.log(sim.partCount())",
+                                        "tml.log(sim.NUM_PARTS)",
                                         "tml.throw_error(tml.input())"};
 
 /// How deep the monkey goes into prompts that wait within prompts before it only cancels.

@@ -25,9 +25,11 @@ struct ConsoleScreen : ScriptedGame {
     }
     std::string Line() { return user.All<ui::Textbox>().at(0)->GetText(); }
 
+    /// Whether the start of the input line shows anything but grey and white.
     bool LineHasColour() {
-        for (int y = 135; y < 150; ++y)
-            for (int x = 0; x < 100; ++x)
+        constexpr int LineTop = 135, LineBottom = 150, LookedAtWidth = 100;
+        for (int y = LineTop; y < LineBottom; ++y)
+            for (int x = 0; x < LookedAtWidth; ++x)
                 if (const Rgba seen = Rgba::FromPixel(user.PixelAt({x, y})); seen.R != seen.B)
                     return true;
         return false;
