@@ -58,6 +58,11 @@ ui::Point ClampToField(ui::Point point) {
     return {std::clamp(point.X, 0, FieldWidth - 1), std::clamp(point.Y, 0, FieldHeight - 1)};
 }
 
+// A link reads "{c:ID|caption}" for a save and "{t:ID|caption}" for a discussion; the number ends
+// at the bar.
+constexpr std::size_t LinkKindAt = 1;
+constexpr std::size_t LinkIdStart = 3;
+
 /// Null when there is none. The edges of a sign's box count as part of it.
 const Sign* LinkSignAt(const Simulation& sim, ui::Point at) {
     for (const Sign& sign : sim.signs) {
@@ -148,15 +153,14 @@ bool GameController::RouteMouseUp(ui::Point at, int button) {
     return true;
 }
 
-/// A link reads "{c:ID|caption}" for a save and "{t:ID|caption}" for a discussion.
 void GameController::FollowSignLink(ui::Point at) {
     const Sign* sign = LinkSignAt(gameModel->GetSimulation(), at);
-    const int id = sign ? StringToInt(sign->text.substr(3)) : 0;
+    const int id = sign ? StringToInt(sign->text.substr(LinkIdStart)) : 0;
     if (id == 0)
         return;
-    if (sign->text[1] == 'c')
+    if (const char kind = sign->text[LinkKindAt]; kind == 'c')
         ShowSavePreview(id, 0, false);
-    else if (sign->text[1] == 't')
+    else if (kind == 't')
         ui::WindowManager::Instance().GetDesktop().openUri(
             "http://" + Client::Instance().SaveServerHost() +
             "/Discussions/Thread/View.html?Thread=" + std::to_string(id));

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int LargestBrushRadius = 200;
+// A logarithmic step is a fifth of the brush's radius, and a tenth of the lens's size.
+constexpr int BrushStepDivisor = 5;
+constexpr int ZoomStepDivisor = 10;
 constexpr int SmallestZoomSize = 5;
 constexpr int LargestZoomSize = 64;
 constexpr int ZoomWindowSide = 256; ///< at most, in pixels
@@ -26,9 +29,9 @@ int Cycled(int value, int step, int count) {
     return ((value % count + step) % count + count) % count;
 }
 
-/// What one notch changes a size by: 1, or in logarithmic steps a share of the size.
-int StepFor(int size, bool logarithmic, int share) {
-    return logarithmic ? std::max(size / share, 1) : 1;
+/// What one notch changes a size by: 1, or in logarithmic steps that part of the size.
+int StepFor(int size, bool logarithmic, int divisor) {
+    return logarithmic ? std::max(size / divisor, 1) : 1;
 }
 
 bool IsGravityWall(const Tool& tool) {
@@ -73,7 +76,8 @@ void GameController::AdjustBrushSize(int delta, bool logarithmic, bool xAxis, bo
     if (xAxis && yAxis)
         return;
     const auto adjusted = [&](int radius) {
-        return std::clamp(radius + delta * StepFor(radius, logarithmic, 5), 0, LargestBrushRadius);
+        return std::clamp(radius + delta * StepFor(radius, logarithmic, BrushStepDivisor), 0,
+                          LargestBrushRadius);
     };
     Brush& brush = gameModel->CurrentBrush();
     const ui::Point radius = brush.GetRadius();
@@ -120,7 +124,7 @@ void GameController::SetZoomPosition(ui::Point mouse) {
 
 void GameController::AdjustZoomSize(int delta, bool logarithmic) {
     const int previous = gameModel->ZoomSize();
-    const int size = std::clamp(previous + delta * StepFor(previous, logarithmic, 10),
+    const int size = std::clamp(previous + delta * StepFor(previous, logarithmic, ZoomStepDivisor),
                                 SmallestZoomSize, LargestZoomSize);
     gameModel->SetZoomSize(size);
     gameModel->SetZoomFactor(ZoomWindowSide / size);

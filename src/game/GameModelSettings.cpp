@@ -6,11 +6,30 @@
 #include "simulation/Simulation.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
-int ReadChannel(std::string_view preference, int fallback) {
-    return std::min(Client::Instance().ReadPrefInt(preference, fallback), 255);
+struct ChannelPreference {
+    const char* key;
+    std::uint8_t ui::Colour::*channel;
+    int fallback;
+};
+
+constexpr std::array<ChannelPreference, 4> DecorationChannels{{
+    {"Decoration.Red", &ui::Colour::Red, 200},
+    {"Decoration.Green", &ui::Colour::Green, 100},
+    {"Decoration.Blue", &ui::Colour::Blue, 50},
+    {"Decoration.Alpha", &ui::Colour::Alpha, 255},
+}};
+
+/// Above 255 is 255; anything less keeps only its low byte, so -1 is 255 too.
+std::uint8_t ReadChannel(const ChannelPreference& preference) {
+    constexpr int Brightest = std::numeric_limits<std::uint8_t>::max();
+    const int stored = Client::Instance().ReadPrefInt(preference.key, preference.fallback);
+    return static_cast<std::uint8_t>(std::min(stored, Brightest));
 }
 
 } // namespace
@@ -33,8 +52,8 @@ void GameModel::ReadPreferences() {
     // Kept as stored: any non-zero value is on, and the first flip turns it off.
     sim->prettyRiduvas = client.ReadPrefInt("Simulation.PrettyRiduva", 0);
 
-    colour = {ReadChannel("Decoration.Red", 200), ReadChannel("Decoration.Green", 100),
-              ReadChannel("Decoration.Blue", 50), ReadChannel("Decoration.Alpha", 255)};
+    for (const ChannelPreference& preference : DecorationChannels)
+        colour.*preference.channel = ReadChannel(preference);
 }
 
 void GameModel::StorePreferences() const {
@@ -52,10 +71,8 @@ void GameModel::StorePreferences() const {
     client.StorePref<int>("Simulation.NewtonianGravity", sim->gravity.enabled);
     client.StorePref<int>("Simulation.AmbientHeat", sim->ambientHeat);
     client.StorePref<int>("Simulation.PrettyRiduva", sim->prettyRiduvas);
-    client.StorePref<int>("Decoration.Red", colour.Red);
-    client.StorePref<int>("Decoration.Green", colour.Green);
-    client.StorePref<int>("Decoration.Blue", colour.Blue);
-    client.StorePref<int>("Decoration.Alpha", colour.Alpha);
+    for (const ChannelPreference& preference : DecorationChannels)
+        client.StorePref<int>(preference.key, colour.*preference.channel);
 }
 
 bool GameModel::IsPaused() const {

@@ -148,7 +148,7 @@ TEST_F(Controller, SecondStickmanTakesOverTheShortcutsUnlessCtrlIsHeld) {
 TEST_F(Controller, KeysThatNudgeASaveDoNothingElse) {
     const GameSave save(4, 4);
     Model().SetPlaceSave(&save);
-    for (const int key : {'s', 'w', 'd'})
+    for (const int key : std::initializer_list<int>{'s', 'w', 'd'})
         user.KeyDown(key);
     EXPECT_EQ(View().GetSelectMode(), SelectMode::PlaceSave);
     EXPECT_EQ(Sim().gravityMode, GRAVITY_VERTICAL);

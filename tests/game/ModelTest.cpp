@@ -21,6 +21,7 @@ struct ModelOfGame : GameScreen {
 
     std::vector<std::string> ActiveTools() {
         std::vector<std::string> identifiers;
+        identifiers.reserve(ToolSelectionCount);
         for (int selection = 0; selection < ToolSelectionCount; ++selection)
             identifiers.push_back(Model().CurrentTool(selection).GetIdentifier());
         return identifiers;
