@@ -15,11 +15,15 @@ public:
 
     /// Rounded to the nearest millisecond.
     unsigned RestFor(float fpsLimit) const {
-        return static_cast<unsigned>(std::lround(std::max(1000 / fpsLimit - workTime, 0.0f)));
+        return static_cast<unsigned>(
+            std::lround(std::max(MillisecondsPerSecond / fpsLimit - workTime, 0.0f)));
     }
-    float FrameRate() const { return 1000 / std::max(frameTime, ShortestFrameTime); }
+    float FrameRate() const {
+        return MillisecondsPerSecond / std::max(frameTime, ShortestFrameTime);
+    }
 
 private:
+    static constexpr float MillisecondsPerSecond = 1000;
     /// Frames that are too quick for the clock must not make the rate infinite.
     static constexpr float ShortestFrameTime = 0.01f;
 

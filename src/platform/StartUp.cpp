@@ -14,13 +14,19 @@ void ShowError(std::string message) {
     ui::Open<ErrorMessage>("Error", std::move(message));
 }
 
+/// Drawn straight onto the screen, since no frame is drawn until the save is in.
 void ShowLoadingNotice(SdlWindow& window) {
     constexpr std::string_view Notice = "Loading save...";
     constexpr ui::Point Centre{WindowWidth / 2, WindowHeight / 2};
+    constexpr ui::Point Frame{200, 50};
+    constexpr int Margin = 1; // of darkness around the frame
+    constexpr int TextRise = 5;
     Graphics& g = ui::WindowManager::Instance().GetGraphics();
-    g.FillRect(Centre.X - 101, Centre.Y - 26, 202, 52, Black.WithAlpha(210));
-    g.DrawRect(Centre.X - 100, Centre.Y - 25, 200, 50, White.WithAlpha(180));
-    g.DrawText(Centre.X - Graphics::TextWidth(Notice) / 2, Centre.Y - 5, Notice,
+    g.FillRect(Centre.X - Frame.X / 2 - Margin, Centre.Y - Frame.Y / 2 - Margin,
+               Frame.X + 2 * Margin, Frame.Y + 2 * Margin, Black.WithAlpha(210));
+    g.DrawRect(Centre.X - Frame.X / 2, Centre.Y - Frame.Y / 2, Frame.X, Frame.Y,
+               White.WithAlpha(180));
+    g.DrawText(Centre.X - Graphics::TextWidth(Notice) / 2, Centre.Y - TextRise, Notice,
                ui::StyleLightBlue);
     window.BlitScreen(g);
 }

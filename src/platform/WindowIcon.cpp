@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int Side = 16;
+constexpr int BitsPerPixel = 32;
 static_assert(assets::WindowIconArt.size() == Side * (Side + 1), "16 lines of 16 letters");
 
 /// What the letters of assets/window-icon.txt stand for: a flask with sand settling in water.
@@ -34,7 +35,7 @@ void SetWindowIcon() {
             pixels[y * Side + x] = ColourOf(assets::WindowIconArt[y * (Side + 1) + x]);
 
     SDL_Surface* icon =
-        SDL_CreateRGBSurfaceFrom(pixels.data(), Side, Side, 32, Side * sizeof(ui::Colour),
+        SDL_CreateRGBSurfaceFrom(pixels.data(), Side, Side, BitsPerPixel, Side * sizeof(ui::Colour),
                                  0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
     SDL_WM_SetIcon(icon, nullptr);
     SDL_FreeSurface(icon);

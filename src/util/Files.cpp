@@ -13,6 +13,11 @@
 
 namespace {
 
+constexpr mode_t OwnerReadsAndWrites = 0600;
+constexpr mode_t OwnerWritesOthersRead = 0755; ///< and anybody may run it, or enter it as a folder
+constexpr mode_t AnybodyReadsAndWrites = 0666; ///< less the umask
+constexpr mode_t PermissionBits = 0777;
+
 std::optional<mode_t> ModeOf(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0)
@@ -23,12 +28,12 @@ std::optional<mode_t> ModeOf(const std::string& path) {
 /// None leaves the permissions to the umask.
 std::optional<mode_t> PermissionsFor(const std::string& path, FileAccess access) {
     switch (access) {
-    case FileAccess::OwnerOnly: return 0600;
-    case FileAccess::Executable: return 0755;
+    case FileAccess::OwnerOnly: return OwnerReadsAndWrites;
+    case FileAccess::Executable: return OwnerWritesOthersRead;
     case FileAccess::Usual: break;
     }
     const auto existing = ModeOf(path);
-    return existing ? std::optional(*existing & 0777) : std::nullopt;
+    return existing ? std::optional(*existing & PermissionBits) : std::nullopt;
 }
 
 /// In the same folder, because a rename cannot cross file systems, and short, because the name in
@@ -75,7 +80,7 @@ bool WriteFileSafely(const std::string& path, ByteView content, FileAccess acces
     const auto permissions = PermissionsFor(path, access);
     unlink(temporary.c_str()); // left behind by a killed process that had our id
     FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                             permissions.value_or(0666)));
+                             permissions.value_or(AnybodyReadsAndWrites)));
     if (!file)
         return false;
 
@@ -113,5 +118,5 @@ std::optional<std::vector<std::string>> ListFolder(const std::string& path) {
 }
 
 bool MakeFolder(const std::string& path) {
-    return mkdir(path.c_str(), 0755) == 0;
+    return mkdir(path.c_str(), OwnerWritesOthersRead) == 0;
 }

@@ -15,6 +15,9 @@
 
 namespace {
 
+/// The most that one step reads off the socket.
+constexpr std::size_t ReadBytes = 4096;
+
 struct Network {
     std::shared_ptr<const NameLookup> proxy;
     int stallMilliseconds = 0;
@@ -198,7 +201,7 @@ void HttpConnection::Send() {
 }
 
 void HttpConnection::Receive() {
-    std::array<char, 4096> buffer;
+    std::array<char, ReadBytes> buffer;
     const ssize_t count = recv(socket.Get(), buffer.data(), buffer.size(), 0);
     if (count < 0)
         return FailUnlessWaiting();

@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t LongestLine = 65'536;
 constexpr std::size_t LongestBody = INT_MAX;
+constexpr int Decimal = 10;
+constexpr int Hexadecimal = 16;
 
 std::string_view WithoutBlanks(std::string_view text) {
     constexpr std::string_view Blanks = " \t";
@@ -101,7 +103,7 @@ void ResponseReader::ReadHeader() {
         response.status = StringToInt(line.substr(blank));
     } else if (const auto length = ValueAfter("Content-Length: ", line)) {
         // Judged at the end of the headers, since chunked coding makes it void.
-        contentLength = ReadSize(*length, 10).value_or(-1);
+        contentLength = ReadSize(*length, Decimal).value_or(-1);
     } else if (ValueAfter("Transfer-Encoding: ", line) == "chunked") {
         chunked = true;
     }
@@ -123,7 +125,7 @@ void ResponseReader::EndHeaders() {
 
 void ResponseReader::ReadChunkSize() {
     const std::string_view digits = std::string_view(line).substr(0, line.find(';'));
-    const std::optional<int> size = ReadSize(WithoutBlanks(digits), 16);
+    const std::optional<int> size = ReadSize(WithoutBlanks(digits), Hexadecimal);
     if (!size || response.body.size() + *size > LongestBody)
         return Fail(http::MalformedResponse);
     remaining = *size;

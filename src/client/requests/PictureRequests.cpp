@@ -5,13 +5,20 @@
 
 namespace {
 
+/// A black square with an "x" in its middle.
+ImageBuffer Placeholder() {
+    constexpr int Side = 32;
+    constexpr int MarkCorner = 14; // of the glyph's cell, both across and down
+    ImageBuffer placeholder(Side, Side);
+    placeholder.SetCharacter(MarkCorner, MarkCorner, 'x', White);
+    return placeholder;
+}
+
 ImageBuffer DecodeOrPlaceholder(std::string_view file) {
     std::optional<ImageBuffer> image = Graphics::ReadMLi(AsBytes(file));
     if (image && !image->Pixels().empty())
         return std::move(*image);
-    ImageBuffer placeholder(32, 32);
-    placeholder.SetCharacter(14, 14, 'x', White);
-    return placeholder;
+    return Placeholder();
 }
 
 } // namespace
