@@ -14,6 +14,10 @@ constexpr int LastMenuY = WindowHeight - 48;
 
 constexpr ui::Point FirstCloseButton{FieldWidth - 20, FieldHeight - 23};
 constexpr int NotificationPitch = 17;
+/// Between a notification's message and its close button.
+constexpr int NotificationGap = 2;
+/// Around the message.
+constexpr int MessagePadding = 8;
 
 void StyleAsNotification(ui::Appearance& look) {
     look.TextInactive = look.BorderInactive = ui::StyleAmber;
@@ -117,9 +121,10 @@ void GameView::NotifyNotificationsChanged(GameModel& model) {
     Discard(notificationButtons);
     ui::Point at = FirstCloseButton;
     for (const Notification& notification : model.Notifications()) {
-        const int width = Graphics::TextWidth(notification.message) + 8;
-        auto& message = Add<ui::Button>({at.X - 2 - width, at.Y}, {width, ColumnButtonSize.Y},
-                                        notification.message, notification.Action);
+        const int width = Graphics::TextWidth(notification.message) + MessagePadding;
+        auto& message =
+            Add<ui::Button>({at.X - NotificationGap - width, at.Y}, {width, ColumnButtonSize.Y},
+                            notification.message, notification.Action);
 
         const auto remove = [this, &notification] { controller.RemoveNotification(notification); };
         auto& close = Add<ui::Button>(at, ColumnButtonSize, "", "", remove);

@@ -31,11 +31,17 @@ struct ColouredGlyph {
     Rgba colour;
 };
 
+/// Black inside a grey ring, with one glyph over another in the middle.
 ImageBuffer FramedIcon(int width, int height, ColouredGlyph under, ColouredGlyph over) {
+    constexpr Rgba Ring{159, 159, 159};
+    constexpr int HalfGlyph = 5;
+
     ImageBuffer icon(width, height);
-    icon.DrawRect(0, 0, width, height, {159, 159, 159});
-    icon.SetCharacter(width / 2 - 5, height / 2 - 5, under.glyph, under.colour);
-    icon.BlendCharacter(width / 2 - 5, height / 2 - 5, over.glyph, over.colour);
+    icon.DrawRect(0, 0, width, height, Ring);
+    const int x = width / 2 - HalfGlyph;
+    const int y = height / 2 - HalfGlyph;
+    icon.SetCharacter(x, y, under.glyph, under.colour);
+    icon.BlendCharacter(x, y, over.glyph, over.colour);
     return icon;
 }
 
@@ -96,7 +102,9 @@ void ElementTool::PaintFill(Simulation& sim, const Brush& brush, ui::Point at) {
 }
 
 int Element_TESC_Tool::PaintedType(const Brush& brush) const {
-    return WithCreationValue(PT_TESC, RadiusSum(brush) * 4 + 7);
+    constexpr int ChargePerRadius = 4;
+    constexpr int LeastCharge = 7;
+    return WithCreationValue(PT_TESC, RadiusSum(brush) * ChargePerRadius + LeastCharge);
 }
 
 void Element_LIGH_Tool::PaintAt(Simulation& sim, const Brush& brush, ui::Point at) {
@@ -111,7 +119,8 @@ void Element_LIGH_Tool::PaintAt(Simulation& sim, const Brush& brush, ui::Point a
     Particle& bolt = sim.parts[index];
     bolt.life = std::min(RadiusSum(brush), LongestLife);
     bolt.temp = static_cast<float>(bolt.life) * KelvinPerLife;
-    nextUseFrame = sim.frameCount + bolt.life / 4;
+    const int restingFrames = bolt.life / 4; // a quarter of the bolt's life
+    nextUseFrame = sim.frameCount + restingFrames;
 }
 
 void PlopTool::ClickAt(Simulation& sim, const Brush& /*brush*/, ui::Point at) {

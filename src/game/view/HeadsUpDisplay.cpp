@@ -14,6 +14,8 @@ constexpr ui::Point StatusPosition{16, 16};
 constexpr int RightEdge = FieldWidth - 16;
 constexpr int FirstLineY = 16;
 constexpr int SecondLineY = 30;
+/// The bar of a photon's wavelengths lies across the top edge of the sample's box.
+constexpr ui::Point WavelengthsAboveText{3, 6};
 
 constexpr Rgba StatusColour{32, 216, 255};
 constexpr Rgba RecordingColour{255, 50, 20};
@@ -42,8 +44,10 @@ ui::Point RightAligned(std::string_view text, int y) {
 
 /// The text on a dark box, which is half as opaque as `alpha`.
 void PaintLabel(Canvas& canvas, ui::Point at, std::string_view text, Rgba colour, int alpha) {
-    canvas.FillRect(at.X - 4, at.Y - 4, Graphics::TextWidth(text) + 8, 15,
-                    Black.WithAlpha(alpha / 2));
+    constexpr int Padding = 4;
+    constexpr int BoxHeight = 15;
+    canvas.FillRect(at.X - Padding, at.Y - Padding, Graphics::TextWidth(text) + 2 * Padding,
+                    BoxHeight, Black.WithAlpha(alpha / 2));
     canvas.DrawText(at.X, at.Y, text, colour);
 }
 
@@ -103,7 +107,7 @@ void HeadsUpDisplay::PaintSample(Canvas& canvas, bool debug, int alpha) {
     const ui::Point at = RightAligned(line, FirstLineY);
     PaintSoftLabel(canvas, at, line, White, alpha);
     if (sample.particle.type == PT_PHOT)
-        PaintWavelengths(canvas, at - ui::Point{3, 6}, sample.particle.ctype);
+        PaintWavelengths(canvas, at - WavelengthsAboveText, sample.particle.ctype);
 
     if (debug) {
         DescribePlace();

@@ -14,6 +14,7 @@ namespace {
 constexpr int ShownAtStart = 2048;
 constexpr int ShownOnRequest = 8047;
 constexpr int FadeLength = 50;
+constexpr int DarkestShade = 102; ///< the alpha of the black over the game screen
 
 constexpr std::string_view Instructions =
     "\bgControl+C/V/X are Copy, Paste and cut respectively.\n"
@@ -49,7 +50,7 @@ std::string ComposeMessage() {
     add("\bgTo use online features such as saving, you need to register at: ");
     add("\br", RegistrationPage, "\n\n");
     add("\bt", version, ".", std::to_string(BuildNumber), " ", Platform, " X86 ");
-    add(IsSse2 ? "X86_SSE2 " : "", "LUACONSOLE GRAVFFT ");
+    add(IsSse2 ? "X86_SSE2 " : "", "LUACONSOLE GRAVFFT \n");
     return text;
 }
 
@@ -80,6 +81,7 @@ int HelpText::Alpha() const {
 void HelpText::Paint(Canvas& canvas) const {
     if (framesLeft == 0)
         return;
-    canvas.FillRect(0, 0, WindowWidth, WindowHeight, Black.WithAlpha(Alpha() * 2 / 5));
+    canvas.FillRect(0, 0, WindowWidth, WindowHeight,
+                    Black.WithAlpha(std::min(2 * framesLeft, DarkestShade)));
     canvas.DrawText(16, 20, message, White.WithAlpha(Alpha()));
 }
