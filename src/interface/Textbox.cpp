@@ -14,6 +14,9 @@ constexpr int RepeatMilliseconds = 30;
 constexpr int IconRoom = 13;
 constexpr int PlaceholderAlpha = 170;
 constexpr Rgba UnfocusedBorder{160, 160, 160};
+// How far the caret reaches above and below the top of its line's glyphs.
+constexpr int CaretAbove = 2;
+constexpr int CaretBelow = 9;
 
 const Desktop& TheDesktop() {
     return WindowManager::Instance().GetDesktop();
@@ -238,7 +241,7 @@ void Textbox::Paint(Graphics& g, Point at) {
     const Point origin = at + TextPosition;
     if (IsFocused()) {
         const Point caret = origin + Graphics::PositionAtCharIndex(ShownText(), cursor);
-        g.DrawLine(caret.X, caret.Y - 2, caret.X, caret.Y + 9, White);
+        g.DrawLine(caret.X, caret.Y - CaretAbove, caret.X, caret.Y + CaretBelow, White);
     } else if (editedText.empty()) {
         g.DrawText(origin.X, origin.Y, placeholder, TextColour().WithAlpha(PlaceholderAlpha));
     }
