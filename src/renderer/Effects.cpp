@@ -1,4 +1,5 @@
 // What a particle draws beyond its own pixel: halos, rays, orbits, links and stick figures.
+#include "graphics/Graphics.h"
 #include "renderer/Renderer.h"
 #include "simulation/Simulation.h"
 #include "util/Random.h"
@@ -114,6 +115,12 @@ void DrawSoapLink(Canvas& target, const Simulation& sim, const PlacedParticle& s
         target.DrawLine(soap.x, soap.y, sim.parts[next].CellX(), sim.parts[next].CellY(), colour);
 }
 
+/// Half the side of a figure's head, which is drawn around its particle.
+constexpr int HeadRadius = 2;
+constexpr int HeadSide = 2 * HeadRadius + 1;
+/// Where the legs start, below the particle.
+constexpr int HipDrop = HeadRadius + 1;
+
 const StickmanState& StateOfFigure(const Simulation& sim, const Particle& head) {
     if (head.type == PT_FIGH)
         return sim.fighters[head.tmp & 0xFF];
@@ -124,16 +131,16 @@ void DrawHealth(Canvas& target, int mouseX, int mouseY, int health) {
     char label[16];
     std::snprintf(label, sizeof label, "%3d", health);
     const int indent = health >= 100 ? 8 : health >= 10 ? 10 : 12;
-    target.DrawText(mouseX - indent, mouseY - 12, label, White);
+    target.DrawText(mouseX - indent, mouseY - Graphics::LineHeight, label, White);
 }
 
 void DrawHead(Canvas& target, const PlacedParticle& head, Rgba colour) {
     const int x = head.x;
     const int y = head.y;
     if (head.part.type != PT_FIGH)
-        return target.DrawRect(x - 2, y - 2, 5, 5, colour);
-    for (int tipX : {x - 2, x + 2}) {
-        for (int tipY : {y - 2, y + 2})
+        return target.DrawRect(x - HeadRadius, y - HeadRadius, HeadSide, HeadSide, colour);
+    for (int tipX : {x - HeadRadius, x + HeadRadius}) {
+        for (int tipY : {y - HeadRadius, y + HeadRadius})
             target.DrawLine(tipX, y, x, tipY, colour);
     }
 }
@@ -145,7 +152,7 @@ void DrawLegs(Canvas& target, const PlacedParticle& head, const StickmanState& s
         return ui::Point{ToInt(position.X), ToInt(position.Y)};
     };
     const auto drawLeg = [&](ui::Point knee, ui::Point foot) {
-        target.DrawLine(head.x, head.y + 3, knee.X, knee.Y, colour);
+        target.DrawLine(head.x, head.y + HipDrop, knee.X, knee.Y, colour);
         target.DrawLine(knee.X, knee.Y, foot.X, foot.Y, colour);
     };
     const auto drawJet = [&](ui::Point foot, int key) {
@@ -181,7 +188,8 @@ void Renderer::DrawStickman(Canvas& target, const PlacedParticle& head, Look& lo
     constexpr Pixel EmptyHanded = 0x8080FF;
     constexpr Rgba SecondPlayerLegs{100, 100, 255};
 
-    if (ui::Point{mouseX, mouseY}.IsInside({head.x - 2, head.y - 2}, {5, 5}))
+    const ui::Point headCorner{head.x - HeadRadius, head.y - HeadRadius};
+    if (ui::Point{mouseX, mouseY}.IsInside(headCorner, {HeadSide, HeadSide}))
         DrawHealth(target, mouseX, mouseY, head.part.life);
 
     const StickmanState& state = StateOfFigure(world, head.part);
