@@ -129,10 +129,7 @@ struct Constant {
 };
 
 /// A `Constant` that scripts know by its name in the program.
-#define SCRIPT_CONSTANT(name)                                                                      \
-    script::Constant {                                                                             \
-#name, name                                                                                \
-    }
+#define SCRIPT_CONSTANT(name) (script::Constant{#name, name})
 
 /// The one way in which a function reaches scripts: it turns the C++ exceptions that the function
 /// lets out into script errors. Takes `upvalues` values off the stack, for `Upvalue`.
