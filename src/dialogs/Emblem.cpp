@@ -85,7 +85,11 @@ Rgba UploadEmblemAt(float x, float y) {
 }
 
 Bytes Draw(Rgba (*colourAt)(float x, float y)) {
+    constexpr std::size_t HeaderSize = 2;
+    constexpr std::size_t PixelSize = 4;
+    // The width and the height, then each pixel as red, green, blue and alpha.
     Bytes picture{Side, Side};
+    picture.reserve(HeaderSize + std::size_t{Side * Side} * PixelSize);
     for (int y = 0; y < Side; ++y)
         for (int x = 0; x < Side; ++x) {
             const Rgba colour = colourAt(x + 0.5f, y + 0.5f);

@@ -109,7 +109,8 @@ TextPrompt::TextPrompt(std::string title, std::string message, std::string text,
     AddTitle(std::move(title), ui::StyleAmber, 18);
     const auto& label = AddMessage(25, std::move(message), 4);
 
-    auto& field = Add<ui::Textbox>({4, 32 + label.Size.Y}, {Size.X - 8, multiline ? 60 : 16},
+    const int fieldTop = label.Position.Y + label.Size.Y + 7;
+    auto& field = Add<ui::Textbox>({4, fieldTop}, {Size.X - 8, multiline ? 60 : 16},
                                    std::move(text), std::move(placeholder));
     field.AlignLeft();
     if (multiline)

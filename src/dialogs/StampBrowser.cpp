@@ -11,6 +11,8 @@
 namespace {
 
 constexpr TileGrid Grid{.origin = {2, 52}, .step = {125, 89}, .gap = 4};
+/// Between the two page buttons.
+constexpr int PageLabelWidth = 527;
 static_assert(Grid.Capacity() == EntriesPerPage);
 
 bool IsCtrl(int key) {
@@ -57,7 +59,7 @@ LocalBrowserView::LocalBrowserView(LocalBrowserController& owner)
     : Window({0, 0}, {WindowWidth, WindowHeight}),
       controller(owner),
       pages(
-          *this, 527, [this] { controller.ShowPreviousPage(); },
+          *this, PageLabelWidth, [this] { controller.ShowPreviousPage(); },
           [this] { controller.ShowNextPage(); }),
       deleteButton(Add<ui::Button>({264, PageBar::Top}, {100, PageBar::Height}, "Delete",
                                    [this] { controller.RemoveSelected(); })) {

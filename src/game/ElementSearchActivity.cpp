@@ -9,7 +9,18 @@
 
 namespace {
 
-constexpr TileGrid Grid{.origin = {10, 50}, .step = {31, 19}, .gap = 1, .columns = 7, .rows = 12};
+constexpr ui::Point SearchBoxPosition{8, 23};
+constexpr int SearchBoxHeight = 17;
+constexpr int ButtonRowHeight = 15;
+
+// The results lie in a frame between the search box and the buttons.
+constexpr int ResultsTop = SearchBoxPosition.Y + SearchBoxHeight + 8;
+constexpr int ResultsBottomMargin = 23; ///< from the window's lower edge
+constexpr TileGrid Grid{.origin = {SearchBoxPosition.X + 2, ResultsTop + 2},
+                        .step = {31, 19},
+                        .gap = 1,
+                        .columns = 7,
+                        .rows = 12};
 
 } // namespace
 
@@ -19,16 +30,19 @@ ElementSearchActivity::ElementSearchActivity(GameController& gameController,
       controller(gameController),
       tools(std::move(searchable)) {
     AddTitle("Element Search", ui::StyleLightBlue, 15);
-    auto& searchBox = Add<ui::Textbox>({8, 23}, {Size.X - 16, 17});
+    auto& searchBox =
+        Add<ui::Textbox>(SearchBoxPosition, {Size.X - 2 * SearchBoxPosition.X, SearchBoxHeight});
     searchBox.AlignLeft();
     searchBox.SetActionCallback([this, &searchBox] { SearchTools(searchBox.GetText()); });
     FocusComponent(&searchBox);
 
-    Add<ui::Button>({Size.X / 2, Size.Y - 15}, {Size.X / 2, 15}, "OK", [this] {
+    const int buttonsTop = Size.Y - ButtonRowHeight;
+    Add<ui::Button>({Size.X / 2, buttonsTop}, {Size.X / 2, ButtonRowHeight}, "OK", [this] {
         if (firstMatch)
             Choose(LeftTool, *firstMatch);
     });
-    Add<ui::Button>({0, Size.Y - 15}, {Size.X / 2 + 1, 15}, "Close", [this] { CloseActivity(); });
+    Add<ui::Button>({0, buttonsTop}, {Size.X / 2 + 1, ButtonRowHeight}, "Close",
+                    [this] { CloseActivity(); });
     SearchTools("");
 }
 
@@ -79,5 +93,7 @@ void ElementSearchActivity::HandleCancelRequest(ui::CancelMethod method) {
 
 void ElementSearchActivity::HandlePaint(Graphics& g) {
     Dialog::HandlePaint(g);
-    g.DrawRect(Position.X + 8, Position.Y + 48, Size.X - 16, 231, White.WithAlpha(180));
+    const int resultsHeight = Size.Y - ResultsBottomMargin - ResultsTop;
+    g.DrawRect(Position.X + SearchBoxPosition.X, Position.Y + ResultsTop,
+               Size.X - 2 * SearchBoxPosition.X, resultsHeight, White.WithAlpha(180));
 }

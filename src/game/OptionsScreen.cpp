@@ -10,6 +10,9 @@ namespace {
 
 constexpr int Margin = 8;
 constexpr int RowHeight = 16;
+constexpr int ChoiceWidth = 80;
+/// Of a note under its check box, from the window's left edge and from the box's top.
+constexpr ui::Point NoteOffset{24, 14};
 /// Where the simulation's settings end and the program's begin.
 constexpr int ProgramOptionsY = 210;
 
@@ -114,7 +117,8 @@ void OptionsView::AddSwitch(int y, const std::string& text, const Setting<bool>&
 void OptionsView::AddSwitchAboveNote(int y, const std::string& text, const std::string& note,
                                      const Setting<bool>& setting) {
     AddSwitch(y, text, setting);
-    Add<ui::Label>({24, y + 14}, {Size.X - 28, RowHeight}, "\bg" + note, ui::LeftText);
+    Add<ui::Label>({NoteOffset.X, y + NoteOffset.Y}, {Size.X - 28, RowHeight}, "\bg" + note,
+                   ui::LeftText);
 }
 
 void OptionsView::AddSwitchBesideNote(int y, const std::string& text, const std::string& note,
@@ -127,13 +131,14 @@ void OptionsView::AddSwitchBesideNote(int y, const std::string& text, const std:
 
 void OptionsView::AddChoice(int y, const std::string& text, const ui::DropDownOptions& options,
                             const Setting<int>& setting) {
-    auto& choice = Add<ui::DropDown>({Size.X - 88, y}, {80, RowHeight}, options);
+    auto& choice =
+        Add<ui::DropDown>({Size.X - Margin - ChoiceWidth, y}, {ChoiceWidth, RowHeight}, options);
     choice.SetActionCallback([this, &setting](const ui::DropDownOption& option) {
         setting.set(option.value);
         NotifySettingsChanged();
     });
     refreshers.emplace_back([&choice, &setting] { choice.SetOptionByValue(setting.get()); });
-    Add<ui::Label>({Margin, y}, {Size.X - 96, RowHeight}, text, ui::LeftText);
+    Add<ui::Label>({Margin, y}, {Size.X - 2 * Margin - ChoiceWidth, RowHeight}, text, ui::LeftText);
 }
 
 void OptionsView::NotifySettingsChanged() const {

@@ -8,11 +8,13 @@ ConsoleController::ConsoleController(CommandInterface& interpreter)
 }
 
 void ConsoleController::RunCommand(std::string line) {
-    // The preview that "!load" opens belongs over the game, not over the console.
-    if (line.empty() || line.starts_with("!load "))
+    if (line.empty()) {
         CloseConsole();
-    if (line.empty())
         return;
+    }
+    // The preview that "!load" opens belongs over the game, not over the console.
+    if (line.starts_with("!load "))
+        CloseConsole();
     const int status = commandInterface.RunCommand(line);
     model.AddCommand({std::move(line), status, commandInterface.LastErrorText()});
 }

@@ -9,6 +9,11 @@ constexpr int StripHeight = 150;
 constexpr int RowHeight = 16;
 constexpr int CommandTop = StripHeight - RowHeight;
 
+// The strip darkens the field under it, and two rules frame the command box.
+constexpr int ShadeAlpha = 110;
+constexpr int CommandRuleAlpha = 160;
+constexpr int LowerEdgeAlpha = 200;
+
 } // namespace
 
 ConsoleView::ConsoleView(ConsoleController& consoleController)
@@ -71,7 +76,7 @@ void ConsoleView::HandlePaint(Graphics& g) {
         g.DrawLine(Position.X, Position.Y + y, Position.X + Size.X, Position.Y + y,
                    White.WithAlpha(alpha));
     };
-    g.FillRect(Position.X, Position.Y, Size.X, Size.Y, Black.WithAlpha(110));
-    rule(CommandTop, 160);
-    rule(StripHeight, 200);
+    g.FillRect(Position.X, Position.Y, Size.X, Size.Y, Black.WithAlpha(ShadeAlpha));
+    rule(CommandTop, CommandRuleAlpha);
+    rule(StripHeight, LowerEdgeAlpha);
 }
