@@ -89,6 +89,20 @@ void SetUpdateProperty(lua_State* L, int id) {
         StoreUpdate(L, 3, id);
 }
 
+bool IdentifierInUse(const std::string& identifier) {
+    return std::ranges::any_of(Context().simulation.elements, [&](const Element& element) {
+        return element.Enabled && element.Identifier == identifier;
+    });
+}
+
+/// The highest slot that is not in use, or -1.
+int HighestFreeSlot() {
+    int id = PT_NUM - 1;
+    while (id >= 0 && Slot(id).Enabled)
+        --id;
+    return id;
+}
+
 int Allocate(lua_State* L) {
     luaL_checktype(L, 1, LUA_TSTRING);
     luaL_checktype(L, 2, LUA_TSTRING);
@@ -96,14 +110,10 @@ int Allocate(lua_State* L) {
     if (group == "DEFAULT")
         Raise(L, "You cannot create elements in the 'default' group.");
     const std::string identifier = group + "_PT_" + ToUpper(CheckText(L, 2));
-    if (std::ranges::any_of(Context().simulation.elements, [&](const Element& element) {
-            return element.Enabled && element.Identifier == identifier;
-        }))
+    if (IdentifierInUse(identifier))
         Raise(L, "Element identifier already in use");
 
-    int id = PT_NUM - 1;
-    while (id >= 0 && Slot(id).Enabled)
-        --id;
+    const int id = HighestFreeSlot();
     if (id >= 0) {
         Slot(id) = {.Enabled = true, .Identifier = identifier};
         SetScriptUpdate(id, {});
