@@ -35,14 +35,14 @@ std::size_t Generator::OffsetOf(const std::string& variable) const {
 
 void Generator::Enter() {
     Emit(Opcode::Enter, 0, "#");
-    valueHoles.push_back({code.size() - WordSize, 0});
     scopes.back().enterHole = valueHoles.size();
+    valueHoles.push_back({code.size() - WordSize, 0});
 }
 
 void Generator::Return() {
     const Scope& scope = scopes.back();
     if (scope.enterHole)
-        valueHoles[scope.enterHole - 1].filling = scope.frameSize;
+        valueHoles[*scope.enterHole].filling = scope.frameSize;
     Emit(Opcode::Return, scope.frameSize, std::to_string(scope.frameSize));
     scopes.pop_back();
 }

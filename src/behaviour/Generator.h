@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -59,7 +60,7 @@ private:
         std::map<std::string, std::size_t> offsets; ///< of the variables declared in this one
         std::size_t firstOffset = 0;
         std::size_t frameSize = 0;
-        std::size_t enterHole = 0; ///< its `Enter` in `valueHoles`, counted from 1; 0 for none
+        std::optional<std::size_t> enterHole; ///< where its `Enter` lies in `valueHoles`
     };
 
     /// An operand that is filled in later, by its position in the code.
