@@ -19,6 +19,7 @@ struct PresetButton {
     const char* tooltip;
 };
 
+constexpr ui::Point PresetButtonSize{30, 13};
 constexpr PresetButton PresetButtons[] = {
     {PRESET_VELOCITY, {575, 390}, Icon::Velocity, "Velocity display mode preset"},
     {PRESET_PRESSURE, {575, 408}, Icon::Pressure, "Pressure display mode preset"},
@@ -41,6 +42,7 @@ struct ModeSwitch {
     const char* tooltip;
 };
 
+constexpr ui::Point ModeBoxSize{30, 16};
 // clang-format off
 constexpr ModeSwitch ModeSwitches[] = {
     {"Effects", {Render, RENDER_EFFE}, {1, 388}, Icon::Effect,
@@ -112,12 +114,12 @@ void RenderModel::Switch(Mode mode, bool on) {
 RenderView::RenderView(ChildController& owner, RenderModel& modes)
     : Window({0, 0}, {FieldWidth, WindowHeight}), controller(owner), model(modes) {
     for (const PresetButton& each : PresetButtons) {
-        auto& button = Add<ui::Button>(each.position, {30, 13}, "", each.tooltip,
+        auto& button = Add<ui::Button>(each.position, PresetButtonSize, "", each.tooltip,
                                        [this, preset = each.preset] { LoadRenderPreset(preset); });
         button.SetIcon(each.icon);
     }
     for (const ModeSwitch& each : ModeSwitches) {
-        auto& box = Add<ui::Checkbox>(each.position, {30, 16}, each.name, each.tooltip);
+        auto& box = Add<ui::Checkbox>(each.position, ModeBoxSize, each.name, each.tooltip);
         box.SetIcon(each.icon);
         box.SetActionCallback([this, mode = each.mode](bool checked) {
             model.Switch(mode, checked);
