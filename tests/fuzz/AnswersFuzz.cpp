@@ -9,7 +9,7 @@ void FuzzOne(ByteView input) {
 }
 
 std::vector<Bytes> FuzzSeeds() {
-    constexpr std::string_view Answers[] = {
+    return SeedsOf({
         R"({"Session":true,"Notifications":[{"Text":"a","Link":"b"}],"MessageOfTheDay":"c",
             "Updates":{"Stable":{"Major":89,"Minor":0,"Build":1,"File":"/d"}}})",
         R"({"Status":1,"UserID":2,"SessionID":"a","SessionKey":"b","Elevation":"Mod"})",
@@ -18,9 +18,5 @@ std::vector<Bytes> FuzzSeeds() {
         R"([{"UserID":1,"Username":"a","FormattedUsername":"\bta","Text":"\u00e9"}])",
         R"({"User":{"ID":1,"Age":2,"Username":"a","Biography":"b","Location":"c"}})",
         "OK 123",
-    };
-    std::vector<Bytes> seeds;
-    for (const std::string_view answer : Answers)
-        seeds.emplace_back(answer.begin(), answer.end());
-    return seeds;
+    });
 }

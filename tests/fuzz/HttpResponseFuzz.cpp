@@ -20,10 +20,7 @@ void FuzzOne(ByteView input) {
 }
 
 std::vector<Bytes> FuzzSeeds() {
-    std::vector<Bytes> seeds;
-    for (const std::string_view seed :
-         {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello",
-          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2;a\r\nhi\r\n0\r\nX: y\r\n\r\n"})
-        seeds.emplace_back(seed.begin(), seed.end());
-    return seeds;
+    return SeedsOf(
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2;a\r\nhi\r\n0\r\nX: y\r\n\r\n"});
 }

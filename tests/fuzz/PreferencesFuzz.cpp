@@ -29,13 +29,9 @@ void FuzzOne(ByteView input) {
 }
 
 std::vector<Bytes> FuzzSeeds() {
-    constexpr std::string_view Files[] = {
+    return SeedsOf({
         R"({"User":{"ID":5,"Username":"ada","SessionID":"a","SessionKey":"b","Elevation":"Mod"}})",
         R"({"Renderer":{"ColourMode":"1F","DisplayModes":["1","ff"]},"Scale":2,"Fast":true})",
         R"({"Simulation":{"EdgeMode":"0"},"Recent":["a","b"],"Hex":"FFFFFFFF"})",
-    };
-    std::vector<Bytes> seeds;
-    for (const std::string_view file : Files)
-        seeds.emplace_back(file.begin(), file.end());
-    return seeds;
+    });
 }
