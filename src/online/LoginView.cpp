@@ -1,17 +1,13 @@
 #include "online/LoginView.h"
 
-#include "client/Client.h"
+#include "online/Glide.h"
 #include "online/LoginController.h"
+#include "online/Session.h"
 
 namespace {
 
 constexpr ui::Point InitialSize{200, 87};
 constexpr int RowHeight = 17;
-
-/// A fifth of the way, but at least one pixel of it.
-int StepTowards(int distance) {
-    return distance / 5 != 0 ? distance / 5 : (distance > 0) - (distance < 0);
-}
 
 } // namespace
 
@@ -25,8 +21,8 @@ LoginView::LoginView(LoginController& owner)
                              [this] { controller.Login(userName.GetText(), password.GetText()); })),
       signOut(
           Add<ui::Button>({0, 70}, {101, RowHeight}, "Sign Out", [this] { controller.SignOut(); })),
-      userName(Add<ui::Textbox>({8, 25}, {184, RowHeight},
-                                Client::Instance().GetUserSession().UserName, "[username]")),
+      userName(
+          Add<ui::Textbox>({8, 25}, {184, RowHeight}, CurrentSession().UserName, "[username]")),
       password(Add<ui::Textbox>({8, 46}, {184, RowHeight}, "", "[password]")),
       targetHeight(InitialSize.Y) {
     Add<ui::Label>({4, 5}, {184, 16}, "Server login", ui::LeftText);
@@ -53,7 +49,7 @@ void LoginView::ShowStatus(std::string text) {
 }
 
 void LoginView::HandleUpdate(float /*dt*/) {
-    Size.Y += StepTowards(targetHeight - Size.Y);
+    Size = GlideTowards(Size, {InitialSize.X, targetHeight});
     signIn.Position.Y = signOut.Position.Y = Size.Y - RowHeight;
 }
 

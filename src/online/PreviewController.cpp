@@ -3,6 +3,7 @@
 #include "client/Client.h"
 #include "dialogs/Prompts.h"
 #include "online/LoginController.h"
+#include "online/Session.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void PreviewController::Report(const std::string& reason) {
 
 void PreviewController::FavouriteSave() {
     const SaveInfo* save = model.GetSave();
-    if (!save || !Client::Instance().GetUserSession().IsSignedIn())
+    if (!save || !IsSignedIn())
         return;
     if (const Result<> changed = model.SetFavourite(!save->favourite); !changed)
         ui::Open<ErrorMessage>("Error", changed.Error());

@@ -5,8 +5,10 @@
 #include "dialogs/Prompts.h"
 #include "interface/AvatarButton.h"
 #include "interface/CopyTextButton.h"
+#include "online/Glide.h"
 #include "online/PreviewController.h"
 #include "online/ProfileActivity.h"
+#include "online/Session.h"
 #include "renderer/SaveRenderer.h"
 #include "util/Numbers.h"
 #include "util/Text.h"
@@ -38,10 +40,6 @@ constexpr char ReportAdvice[] =
     "\bw1)\bg When reporting stolen saves, please include the ID of the original save.\n"
     "\bw2)\bg Do not waste staff time with fake or bogus reports, doing so may result in a ban.";
 
-bool IsSignedIn() {
-    return Client::Instance().GetUserSession().IsSignedIn();
-}
-
 void AddAvatar(ui::Container& container, ui::Point position, int side, const std::string& user) {
     container.Add<ui::AvatarButton>(position, {side, side}, user, [user] {
         if (!user.empty())
@@ -65,16 +63,6 @@ ui::Colour NameColour(const std::string& name, const UserSession& session, const
     if (session.IsSignedIn() && name == session.UserName)
         return OwnNameYellow;
     return save && name == save->GetUserName() ? AuthorNameRed : ui::StyleWhite;
-}
-
-/// A fifth of the way, and at least a pixel.
-int StepTowards(int value, int target) {
-    const int distance = target - value;
-    return value + (std::abs(distance) < 5 ? std::clamp(distance, -1, 1) : distance / 5);
-}
-
-ui::Point StepTowards(ui::Point value, ui::Point target) {
-    return {StepTowards(value.X, target.X), StepTowards(value.Y, target.Y)};
 }
 
 } // namespace
@@ -161,7 +149,7 @@ void PreviewView::NotifyCommentsChanged(const PreviewModel& model) {
     if (!model.GetComments())
         return;
 
-    const UserSession session = Client::Instance().GetUserSession();
+    const UserSession session = CurrentSession();
     int y = 0;
     for (const CommentRecord& comment : *model.GetComments())
         y += AddComment(comment, y, NameColour(comment.UserName, session, model.GetSave()));
@@ -281,8 +269,8 @@ void PreviewView::TurnPageAtTop() {
 
 void PreviewView::HandleUpdate(float /*dt*/) {
     if (commentBox) {
-        commentBox->Position = StepTowards(commentBox->Position, boxTargetPosition);
-        commentBox->Size = StepTowards(commentBox->Size, boxTargetSize);
+        commentBox->Position = GlideTowards(commentBox->Position, boxTargetPosition);
+        commentBox->Size = GlideTowards(commentBox->Size, boxTargetSize);
     }
     controller.Update();
 }

@@ -5,6 +5,7 @@
 #include "dialogs/Prompts.h"
 #include "interface/AvatarButton.h"
 #include "interface/ScrollPanel.h"
+#include "online/Session.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr int LocationTop = 42;
 constexpr ui::Colour TextGrey{180, 180, 180};
 
 bool IsSignedInAs(const std::string& userName) {
-    const UserSession session = Client::Instance().GetUserSession();
+    const UserSession session = CurrentSession();
     return session.IsSignedIn() && session.UserName == userName;
 }
 

@@ -1,8 +1,8 @@
 #include "online/SearchController.h"
 
-#include "client/Client.h"
 #include "dialogs/Prompts.h"
 #include "online/PreviewController.h"
+#include "online/Session.h"
 #include "util/Text.h"
 
 namespace {
@@ -11,10 +11,6 @@ constexpr int TypingDelay = 600; ///< milliseconds
 
 std::int64_t Now() {
     return ui::WindowManager::Instance().GetDesktop().milliseconds();
-}
-
-bool IsSignedIn() {
-    return Client::Instance().GetUserSession().IsSignedIn();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "client/Client.h"
 #include "dialogs/Paging.h"
 #include "online/SearchView.h"
+#include "online/Session.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ void SearchModel::UpdateSaveList(int newPage, std::string newQuery) {
 }
 
 std::string SearchModel::Category() const {
-    const UserSession session = Client::Instance().GetUserSession();
+    const UserSession session = CurrentSession();
     if (filter == SearchFilter::Own && session.IsSignedIn())
         return "by:" + session.UserName;
     return filter == SearchFilter::Favourites ? "Favourites" : "";

@@ -5,6 +5,7 @@
 #include "interface/SaveButton.h"
 #include "interface/Spinner.h"
 #include "online/SearchController.h"
+#include "online/Session.h"
 
 #include <algorithm>
 
@@ -20,14 +21,6 @@ constexpr TileGrid TagGrid{.origin = {2, 61}, .step = {104, 14}, .gap = 2, .colu
 
 /// Shorter ones are searched only on Return.
 constexpr std::size_t ShortestTypedQuery = 4;
-
-UserSession Session() {
-    return Client::Instance().GetUserSession();
-}
-
-bool IsStaff(const UserSession& session) {
-    return session.Elevation != AccessLevel::None;
-}
 
 bool IsCtrl(int key) {
     return key == ui::key::LeftCtrl || key == ui::key::RightCtrl;
@@ -71,7 +64,7 @@ SearchView::SearchView(SearchController& owner)
     sortButton.SetTogglable(true);
     sortButton.SetActionCallback([this] { controller.ChangeSort(); });
     ShowOnlyIcon(favouritesButton);
-    favouriteSelected.SetEnabled(Session().IsSignedIn());
+    favouriteSelected.SetEnabled(IsSignedIn());
     AddSearchField();
     Client::Instance().Subscribe(this);
 }
@@ -127,7 +120,7 @@ void SearchView::TextChanged() {
 
 void SearchView::NotifySaveListChanged(const SearchModel& model) {
     const bool loaded = !model.IsSearching();
-    const bool signedIn = Session().IsSignedIn();
+    const bool signedIn = IsSignedIn();
     const bool amongFavourites = model.GetFilter() == SearchFilter::Favourites;
     favouriteSelected.SetText(amongFavourites ? "Unfavourite" : "Favourite");
     pages.SetEnabled(loaded);
@@ -148,7 +141,7 @@ void SearchView::NotifySaveListChanged(const SearchModel& model) {
 }
 
 void SearchView::AddSaveButton(ui::Point position, ui::Point size, const SaveInfo& save) {
-    const UserSession session = Session();
+    const UserSession session = CurrentSession();
     auto& button = Add<ui::SaveButton>(position, size, save);
     button.AddContextMenu(ui::SaveMenu::Online);
     button.SetSelectable(session.IsSignedIn());
@@ -207,7 +200,7 @@ void SearchView::NotifyFilterChanged(const SearchModel& model) {
     ownButton.SetToggleState(own);
     favouritesButton.SetToggleState(model.GetFilter() == SearchFilter::Favourites);
     for (ui::Button* button : {&removeSelected, &unpublishSelected})
-        button->SetEnabled(own || IsStaff(Session()));
+        button->SetEnabled(own || IsStaff(CurrentSession()));
 }
 
 void SearchView::NotifySelectedChanged(const SearchModel& model) {

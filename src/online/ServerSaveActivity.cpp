@@ -4,6 +4,7 @@
 #include "client/requests/RequestBroker.h"
 #include "dialogs/Emblem.h"
 #include "dialogs/Prompts.h"
+#include "online/Session.h"
 #include "online/UploadHelp.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr int ColumnWidth = Half - 16;
 constexpr int LongestDescription = 254;
 
 std::string SignedInName() {
-    return Client::Instance().GetUserSession().UserName;
+    return CurrentSession().UserName;
 }
 
 void DrawUploadEmblem(Graphics& g) {
@@ -122,7 +123,8 @@ private:
     bool Run() override {
         ReportProgress(-1);
         const Result<> upload = Client::Instance().SubmitSave(save);
-        ReportError(upload.Error());
+        if (!upload)
+            ReportError(upload.Error());
         return static_cast<bool>(upload);
     }
 

@@ -1,8 +1,8 @@
 #include "online/TagsView.h"
 
-#include "client/Client.h"
 #include "client/SaveInfo.h"
 #include "dialogs/Prompts.h"
+#include "online/Session.h"
 #include "online/TagsController.h"
 
 namespace {
@@ -11,8 +11,8 @@ constexpr int RowHeight = 16;
 constexpr std::size_t ShortestTag = 4;
 
 bool MayDeleteTags(const SaveInfo& save) {
-    const UserSession session = Client::Instance().GetUserSession();
-    return save.GetUserName() == session.UserName || session.Elevation != AccessLevel::None;
+    const UserSession session = CurrentSession();
+    return save.GetUserName() == session.UserName || IsStaff(session);
 }
 
 } // namespace
@@ -28,7 +28,7 @@ TagsView::TagsView(TagsController& owner)
                                 "Add", [this] { AddTag(); });
     add.AlignLeft();
     add.SetIcon(Icon::Add);
-    add.SetEnabled(Client::Instance().GetUserSession().IsSignedIn());
+    add.SetEnabled(IsSignedIn());
 
     AddCancelButton(0, Size.X, "Close", [this] { controller.Dismiss(); });
     Add<ui::Label>({5, 5}, {185, 28},

@@ -32,11 +32,12 @@ protected:
     /// For a gesture that blocks: the server answers only once it has been kept waiting.
     void OnSlowServer(const std::function<void()>& gesture) {
         server.Hold();
-        const std::jthread releaser([this, before = server.Calls().size()](std::stop_token stop) {
-            while (server.Calls().size() == before && !stop.stop_requested())
-                std::this_thread::yield();
-            server.Release();
-        });
+        const std::jthread releaser(
+            [this, before = server.Calls().size()](const std::stop_token& stop) {
+                while (server.Calls().size() == before && !stop.stop_requested())
+                    std::this_thread::yield();
+                server.Release();
+            });
         gesture();
     }
 

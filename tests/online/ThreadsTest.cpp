@@ -43,7 +43,7 @@ struct Threads : OnlineScreen, TaskListener {
         task->PollState();
         if (thumbnailsAsked - thumbnailsDrawn < 2) {
             broker.QueueThumbnailRender(*Sim().SaveWhole(), true, true, ThumbnailBox, listener,
-                                        [this](ImageBuffer) { ++thumbnailsDrawn; });
+                                        [this](const ImageBuffer&) { ++thumbnailsDrawn; });
             ++thumbnailsAsked;
         }
         // The game screen is covered, so the field goes on here.
