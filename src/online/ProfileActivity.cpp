@@ -13,6 +13,7 @@ constexpr int Width = 236;
 constexpr int Height = 300;
 constexpr int RowHeight = 15;
 constexpr int LocationTop = 42;
+constexpr int BiographyBottom = Height - 30; ///< a little above the buttons
 constexpr ui::Colour TextGrey{180, 180, 180};
 
 bool IsSignedInAs(const std::string& userName) {
@@ -72,7 +73,7 @@ void ProfileActivity::AddEditors() {
 
     constexpr int BiographyTop = 86;
     AddHeading(BiographyTop - 17, Width - 8, "Biography");
-    biography = &Add<ui::Textbox>({8, BiographyTop}, {Width - 16, Height - BiographyTop - 30},
+    biography = &Add<ui::Textbox>({8, BiographyTop}, {Width - 16, BiographyBottom - BiographyTop},
                                   profile.Biography);
     biography->AlignLeft();
     biography->Appearance.VerticalAlign = ui::VerticalAlignment::Top;
@@ -89,10 +90,11 @@ void ProfileActivity::AddTexts() {
         {4, BiographyTop}, {Width - 8, ui::FitHeight}, OrElse(profile.Biography, "\bg(no bio)"),
         ui::LabelStyle{.horizontal = ui::HorizontalAlignment::Left, .multiline = true}.In(
             TextGrey));
-    if (BiographyTop + text.Size.Y < Height - 29)
+    if (BiographyTop + text.Size.Y <= BiographyBottom)
         return;
 
-    auto& panel = Add<ui::ScrollPanel>({1, BiographyTop}, {Width - 2, Height - BiographyTop - 30});
+    auto& panel =
+        Add<ui::ScrollPanel>({1, BiographyTop}, {Width - 2, BiographyBottom - BiographyTop});
     panel.InnerSize = {Width, text.Size.Y + 8};
     RemoveComponent(text);
     text.Position = {4, 4};

@@ -119,6 +119,13 @@ void SearchView::TextChanged() {
 }
 
 void SearchView::NotifySaveListChanged(const SearchModel& model) {
+    EnableListControls(model);
+    ShowListStatus(model);
+    LayOutSaves(model);
+}
+
+/// A search that runs refuses another, so nothing may start one meanwhile.
+void SearchView::EnableListControls(const SearchModel& model) {
     const bool loaded = !model.IsSearching();
     const bool signedIn = IsSignedIn();
     const bool amongFavourites = model.GetFilter() == SearchFilter::Favourites;
@@ -127,14 +134,20 @@ void SearchView::NotifySaveListChanged(const SearchModel& model) {
     favouritesButton.SetEnabled(loaded && signedIn);
     sortButton.SetEnabled(loaded && !amongFavourites);
     ownButton.SetEnabled(loaded && !amongFavourites && signedIn);
+}
 
-    const std::vector<SaveInfo>& saves = model.GetSaveList();
+/// In place of the saves while there are none.
+void SearchView::ShowListStatus(const SearchModel& model) {
+    const bool loaded = !model.IsSearching();
     const std::string& error = model.GetLastError();
     spinner.Visible = !loaded;
-    statusLabel.Visible = saves.empty();
+    statusLabel.Visible = model.GetSaveList().empty();
     statusLabel.SetText(loaded ? "\bo" + (error.empty() ? "No saves found" : error) : "Loading...");
+}
 
+void SearchView::LayOutSaves(const SearchModel& model) {
     Discard(saveButtons);
+    const std::vector<SaveInfo>& saves = model.GetSaveList();
     const TileGrid& grid = model.GetShowTags() ? FrontPageGrid : SaveGrid;
     for (int i = 0; i < grid.Capacity() && i < std::ssize(saves); ++i)
         AddSaveButton(grid.PositionOf(i), grid.TileSize(), saves[i]);

@@ -44,6 +44,9 @@ private:
     ui::Button& AddFilterButton(int x, int width, std::string text, Icon icon, SearchFilter filter);
     ui::Button& AddSelectionButton(int column, std::string text, ui::ButtonAction action);
     void AddSearchField();
+    void EnableListControls(const SearchModel& model);
+    void ShowListStatus(const SearchModel& model);
+    void LayOutSaves(const SearchModel& model);
     void AddSaveButton(ui::Point position, ui::Point size, const SaveInfo& save);
     void AddTagButton(ui::Point position, const std::string& tag, int shade);
 
