@@ -236,12 +236,13 @@ void SearchView::NotifySessionChanged(Client& client) {
     const bool signedIn = session.IsSignedIn();
     for (ui::Button* button : {&ownButton, &favouritesButton, &favouriteSelected})
         button->SetEnabled(signedIn);
-    if (signedIn && !IsStaff(session))
-        return;
-    removeSelected.SetEnabled(signedIn);
-    unpublishSelected.SetEnabled(signedIn);
-    for (ui::SaveButton* button : saveButtons)
-        button->SetSelectable(signedIn);
+    // For an ordinary user, deleting and unpublishing follow the filter.
+    if (!signedIn || IsStaff(session)) {
+        removeSelected.SetEnabled(signedIn);
+        unpublishSelected.SetEnabled(signedIn);
+        for (ui::SaveButton* button : saveButtons)
+            button->SetSelectable(signedIn);
+    }
 }
 
 void SearchView::NotifyDailyMessage(Client& client) {
