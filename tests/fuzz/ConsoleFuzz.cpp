@@ -33,11 +33,8 @@ void FuzzOne(ByteView input) {
 }
 
 std::vector<Bytes> FuzzSeeds() {
-    std::vector<Bytes> seeds;
-    for (const std::string_view line :
-         {"set type all watr", "set dcolour dust #FF00ff00 set x 2 -0x1F", "create sprk 51,50",
-          "set ctype create 15 51,50 300 reset sparks", "bubble 5,5 kill 7 delete 50.5,50",
-          "reset temp reset pressure reset velocity quit"})
-        seeds.emplace_back(line.begin(), line.end());
-    return seeds;
+    return SeedsOf({"set type all watr", "set dcolour dust #FF00ff00 set x 2 -0x1F",
+                    "create sprk 51,50", "set ctype create 15 51,50 300 reset sparks",
+                    "bubble 5,5 kill 7 delete 50.5,50",
+                    "reset temp reset pressure reset velocity quit"});
 }
