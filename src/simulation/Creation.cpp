@@ -159,7 +159,7 @@ void Initialise(const Simulation& sim, Particle& part, int value, bool byBrush) 
     case PT_ICEI: part.ctype = PT_WATR; break;
     case PT_BIZR:
     case PT_BIZRG:
-    case PT_BIZRS: part.ctype = 0x47FFFF; break;
+    case PT_BIZRS: part.ctype = BizarreSpectrum; break;
     case PT_MORT: part.vx = 2; break;
     case PT_TESC: part.tmp = std::min(value, 300); break;
     case PT_QRTZ:

@@ -11,6 +11,9 @@ namespace {
 /// The countdown at which a powered wall sparks the conductors that touch it.
 constexpr int WallSparksAt = 12;
 
+/// Above it, an element that `ExplodesUnderPressure` goes off.
+constexpr float DetonatingPressure = 2.5f;
+
 /// The block that a cell touches at its edge, or else its own.
 int TouchedBlock(int cell) {
     static constexpr int Lean[BlockSize] = {-1, 0, 0, 1};
@@ -250,7 +253,7 @@ private:
 
     /// Tells whether the particle is still there.
     bool EndurePressure() {
-        if ((element->Explosive & ExplodesUnderPressure) && Pressure() > 2.5f) {
+        if ((element->Explosive & ExplodesUnderPressure) && Pressure() > DetonatingPressure) {
             Detonate(sim, Placed());
             if (!Refresh())
                 return false;

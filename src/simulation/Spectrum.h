@@ -9,6 +9,9 @@
 inline constexpr int SpectrumBits = 30;
 inline constexpr int FullSpectrum = (1 << SpectrumBits) - 1;
 
+/// The light that BIZR, BIZRG and BIZRS start with.
+inline constexpr int BizarreSpectrum = 0x47FFFF;
+
 /// The frames for which a new photon or electron flies.
 inline constexpr int PhotonLife = 680;
 

@@ -69,7 +69,7 @@ Particle NewParticle(int type, int x, int y) {
     else if (type == PT_PHOT)
         particle.ctype = FullSpectrum;
     else if (IsOneOf(type, PT_BIZR, PT_BIZRG, PT_BIZRS))
-        particle.ctype = 0x47FFFF;
+        particle.ctype = BizarreSpectrum;
     return particle;
 }
 
@@ -177,13 +177,14 @@ private:
 
     void ReadWalls() {
         body.SetShortageMessage("Save data corrupt (missing data)");
+        // Of the old ids that became a fan, this one alone came without velocities.
+        constexpr int FanWithoutVelocity = 255;
         std::vector<ui::Point> fans;
         for (int y = 0; y < save.blockHeight; y++) {
             for (int x = 0; x < save.blockWidth; x++) {
                 const int stored = body.Byte();
                 save.wallMap[y][x] = WallOf(stored);
-                // The other old id of a fan, 255, comes without velocities.
-                if (stored == 4 || (stored == 127 && version >= 44))
+                if (save.wallMap[y][x] == WL_FAN && stored != FanWithoutVelocity)
                     fans.push_back({x, y});
             }
         }
