@@ -94,7 +94,7 @@ void AimLightning(const Simulation& sim, Particle& bolt) {
 /// `life` for the elements that set nothing else.
 int InitialLife(int element) {
     switch (element) {
-    case PT_FIRE: return rng::Between(120, 169);
+    case PT_FIRE: return FreshFlameLife();
     case PT_LAVA: return rng::Between(240, 359);
     case PT_PLSM:
     case PT_HFLM: return rng::Between(50, 199);
@@ -227,6 +227,10 @@ std::uint32_t GrainTint(Pixel colour, int drift) {
 }
 
 } // namespace
+
+int FreshFlameLife() {
+    return rng::Between(120, 169);
+}
 
 int Simulation::PartCreate(int index, int x, int y, int type) {
     const int id = ElementIn(type);

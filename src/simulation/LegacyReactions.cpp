@@ -63,7 +63,7 @@ int Element::UpdateLegacyReactions(UpdateContext& self) {
         break;
     case PT_DESL:
         if (self.Pressure() > 12.0f && self.Become(PT_FIRE))
-            self.part.life = rng::Between(120, 169);
+            self.part.life = FreshFlameLife();
         break;
     }
     return 0;

@@ -82,6 +82,9 @@ inline constexpr int MaxFighters = 100;
 /// A spark's `life` when it is made.
 inline constexpr int SparkLife = 4;
 
+/// The `life` of new FIRE, and of the flames that heat brings about. Takes one random draw.
+int FreshFlameLife();
+
 // The bits of a SOAP particle's `ctype` that tell of a bond.
 inline constexpr int SoapLinkedForward = 2; ///< to the index in `tmp`
 inline constexpr int SoapLinkedBack = 4;    ///< to the index in `tmp2`

@@ -7,10 +7,6 @@ namespace {
 constexpr float TungstenMeltsAt = 3695.0f;
 constexpr float StoneSetsAt = 973.0f;
 
-int FreshFlameLife() {
-    return rng::Between(120, 169);
-}
-
 int ResolveMelting(const Simulation& sim, Particle& part, float felt) {
     switch (part.type) {
     case PT_ICEI:
