@@ -77,17 +77,21 @@ void Launch(Particle& part, float speed, float radians) {
 /// A bolt sets off roughly along gravity, and any way where there is next to none.
 void AimLightning(const Simulation& sim, Particle& bolt) {
     constexpr float WeakestPull = 0.04f;
+    constexpr float WeakestPullSquared = 0.0016f;
+    constexpr int MilliradiansInTurn = 6284;
     constexpr float DegreesPerRadian = 57.29578f;
     Vec2 pull = sim.GravityAt(bolt.CellX(), bolt.CellY(), 1.0f, 1.0f);
     const float squared = pull.X * pull.X + pull.Y * pull.Y;
-    if (squared < 0.0016f) {
-        const float radians = 0.001f * rng::Below(6284);
+    if (squared < WeakestPullSquared) {
+        const float radians = 0.001f * rng::Below(MilliradiansInTurn);
         const float missing = WeakestPull - std::sqrt(squared);
         pull.X += missing * std::cos(radians);
         pull.Y += missing * std::sin(radians);
     }
+    constexpr int FullTurn = 360;
+    constexpr int Spread = 40; // degrees, centred on the pull
     const int degrees = ToInt(Rounded(std::atan2(-pull.Y, pull.X) * DegreesPerRadian));
-    bolt.tmp = (degrees + 340 + rng::Below(40)) % 360;
+    bolt.tmp = (degrees + FullTurn - Spread / 2 + rng::Below(Spread)) % FullTurn;
     bolt.tmp2 = 4;
 }
 

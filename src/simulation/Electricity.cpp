@@ -93,10 +93,12 @@ bool Simulation::Spark(const PlacedParticle& conductor, int life) {
 }
 
 void Simulation::HeatBySpark(Particle& spark) const {
-    if (!legacyHeat && spark.temp < 663.0f &&
+    constexpr float WarmsBelow = 663.0f;
+    constexpr float Warmth = 10.0f; // kelvin
+    if (!legacyHeat && spark.temp < WarmsBelow &&
         IsOneOf(spark.ctype, PT_METL, PT_BMTL, PT_BRMT, PT_PSCN, PT_NSCN, PT_ETRD, PT_NBLE,
                 PT_IRON))
-        spark.temp += 10.0f;
+        spark.temp += Warmth;
 }
 
 int Simulation::SparkCell(int index, int x, int y) {
