@@ -1,18 +1,12 @@
 // The time of drawing one frame of each seeded scene. The hash beside it stands for the last
 // picture, and must not change with a speed-up.
+#include "Benchmarks.h"
 #include "graphics/Graphics.h"
 #include "renderer/Renderer.h"
-#include "simulation/Simulation.h"
-#include "support/simulation/SeededScenes.h"
 #include "support/simulation/StateHash.h"
-#include "util/Text.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
-/// Steps that bring a scene to life before it is drawn.
-constexpr int Steps = 10;
 /// Fixed, since fire builds up from frame to frame.
 constexpr int Frames = 50;
 
@@ -24,9 +18,7 @@ constexpr Display Displays[] = {
     {"fire", PRESET_FIRE}, {"blob", PRESET_BLOB}, {"heat", PRESET_HEAT}, {"fancy", PRESET_FANCY}};
 
 void Draw(benchmark::State& state, const SeededScene& scene, PresetId preset) {
-    const auto sim = scene.Build();
-    for (int step = 0; step < Steps; ++step)
-        sim->StepFrame();
+    const auto sim = LiveScene(scene);
     Graphics screen;
     Renderer renderer(screen, *sim);
     renderer.ApplyPreset(RenderPresets()[preset]);
@@ -35,7 +27,7 @@ void Draw(benchmark::State& state, const SeededScene& scene, PresetId preset) {
         renderer.RenderFrame();
     }
     if (scene.isRepeatable)
-        state.SetLabel(Format("%016llx", static_cast<unsigned long long>(FrameHash(screen))));
+        ShowHash(state, FrameHash(screen));
 }
 
 [[maybe_unused]] const bool Registered = [] {

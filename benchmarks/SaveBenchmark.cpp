@@ -1,26 +1,13 @@
 // The time of saving each seeded scene to a file, and of loading that file into a cleared
 // simulation. The hash beside a save stands for its bytes, the one beside a load for the state it
 // gave; neither may change with a speed-up.
-#include "simulation/Simulation.h"
+#include "Benchmarks.h"
 #include "simulation/saves/GameSave.h"
-#include "support/simulation/SeededScenes.h"
 #include "support/simulation/StateHash.h"
-#include "util/Text.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
-/// Steps that bring a scene to life before it is saved.
-constexpr int Steps = 10;
 constexpr int Rounds = 20;
-
-std::unique_ptr<Simulation> LiveScene(const SeededScene& scene) {
-    auto sim = scene.Build();
-    for (int step = 0; step < Steps; ++step)
-        sim->StepFrame();
-    return sim;
-}
 
 std::uint64_t BytesHash(const Bytes& bytes) {
     std::uint64_t hash = 0xCBF29CE484222325;
@@ -36,7 +23,7 @@ void Save(benchmark::State& state, const SeededScene& scene) {
         file = sim->SaveWhole()->Serialise();
     state.counters["bytes"] = double(file.size());
     if (scene.isRepeatable)
-        state.SetLabel(Format("%016llx", static_cast<unsigned long long>(BytesHash(file))));
+        ShowHash(state, BytesHash(file));
 }
 
 void Load(benchmark::State& state, const SeededScene& scene) {
@@ -48,7 +35,7 @@ void Load(benchmark::State& state, const SeededScene& scene) {
         sim->LoadGameSave(&save);
     }
     if (scene.isRepeatable)
-        state.SetLabel(Format("%016llx", static_cast<unsigned long long>(StateHash(*sim))));
+        ShowHash(state, StateHash(*sim));
 }
 
 [[maybe_unused]] const bool Registered = [] {

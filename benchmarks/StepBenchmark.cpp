@@ -1,11 +1,7 @@
 // The time of one frame step in each seeded scene. The hash beside it changes with behaviour, and
 // must not change with a speed-up.
-#include "simulation/Simulation.h"
-#include "support/simulation/SeededScenes.h"
+#include "Benchmarks.h"
 #include "support/simulation/StateHash.h"
-#include "util/Text.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -18,7 +14,7 @@ void Step(benchmark::State& state, const SeededScene& scene) {
         sim->StepFrame();
     state.counters["particles"] = sim->particleCount;
     if (scene.isRepeatable)
-        state.SetLabel(Format("%016llx", static_cast<unsigned long long>(StateHash(*sim))));
+        ShowHash(state, StateHash(*sim));
 }
 
 [[maybe_unused]] const bool Registered = [] {
