@@ -21,8 +21,10 @@ test("slots are taken from the top, and can be given back", function()
     equal(elem.MINE_PT_HEAVY, nil)
     raises("Invalid element", elem.free, 255)
 
-    for id = 255, 174, -1 do elem.allocate("many", "e" .. id) end
-    equal({elem.allocate("last", "a"), elem.allocate("last", "b")}, {146, -1})
+    -- The slots above the built-in elements go first, and the one hole among those last.
+    local taken = {}
+    repeat table.insert(taken, elem.allocate("many", "e" .. #taken)) until taken[#taken] == -1
+    equal({taken[#taken - 1], taken[#taken]}, {146, -1})
 end)
 
 test("a new element has no scripts from its slot's last owner", function()

@@ -404,7 +404,7 @@ TEST(LegacyReader, ReadsTemperaturesByVersionAndVariant) {
     };
     const float steam = BuildElementList()[PT_WTRV].Temperature;
     EXPECT_EQ(temperature(33, 0, "MSv", {}), steam);
-    EXPECT_EQ(temperature(33, 0, "MSv", {}, 173), 273.15f);
+    EXPECT_EQ(temperature(33, 0, "MSv", {}, BuiltInElementCount), 273.15f);
     EXPECT_EQ(temperature(40, 3, "MSv", {}), steam);
     EXPECT_EQ(temperature(41, 0, "fuC", {10}), 140);
     EXPECT_EQ(temperature(42, 0, "fuC", {10}), 390);
