@@ -1,3 +1,5 @@
+// The frame, title and bottom buttons that dialogs share, and `WindowActivity` for a dialog that
+// is opened and forgotten.
 #pragma once
 
 #include "interface/Button.h"

@@ -1,3 +1,5 @@
+// What an element is: the bits of its properties, the kinds of its functions, and `Element`, the
+// definition that the table of elements holds for each id.
 #pragma once
 
 #include "simulation/ElementIds.h"
