@@ -1,10 +1,9 @@
 // The main loop of the particle pass, and the hottest code of the program. What is rare is called
 // out of line, so that the rest stays in registers.
 #include "simulation/Motion.h"
+#include "simulation/MoveRules.h"
 #include "simulation/Transitions.h"
 #include "util/Random.h"
-
-#include "simulation/MoveRules.h"
 
 namespace {
 
