@@ -64,6 +64,8 @@ struct Appearance {
     ::Icon Icon = ::Icon::None;
 
     bool HasIcon() const { return Icon != ::Icon::None; }
+    /// Where the first line of a text aligned to the top is drawn.
+    int TopTextY() const { return Margin.Top + 2; }
     StateColours ColoursFor(WidgetState state) const;
 };
 

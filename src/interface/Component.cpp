@@ -24,7 +24,7 @@ int AlignedY(const Appearance& look, int outerHeight, int height) {
     // The lowest rows of a glyph's cell hold only descenders.
     const int bodyHeight = height - 3;
     switch (look.VerticalAlign) {
-    case VerticalAlignment::Top: return margin.Top + 2;
+    case VerticalAlignment::Top: return look.TopTextY();
     case VerticalAlignment::Middle:
         return margin.Top + (outerHeight - margin.Top - margin.Bottom - bodyHeight) / 2;
     case VerticalAlignment::Bottom: return outerHeight - margin.Bottom - bodyHeight;

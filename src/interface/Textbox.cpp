@@ -18,6 +18,10 @@ constexpr Rgba UnfocusedBorder{160, 160, 160};
 constexpr int CaretAbove = 2;
 constexpr int CaretBelow = 9;
 
+int LineCount(Point textSize) {
+    return (textSize.Y - Graphics::GlyphHeight) / Graphics::LineHeight + 1;
+}
+
 const Desktop& TheDesktop() {
     return WindowManager::Instance().GetDesktop();
 }
@@ -225,18 +229,59 @@ void Textbox::HandleMenuItem(int id) {
 }
 
 void Textbox::HandlePress(Point at, int button) {
-    if (button != RightButton)
+    if (button != RightButton) {
+        at.Y += TextShift();
         cursor = IndexAt(at);
+    }
     Label::HandlePress(at, button);
 }
 
 void Textbox::HandleMouseMove(Point at, Point delta) {
+    at.Y += TextShift();
     if (IsSelecting())
         cursor = IndexAt(at);
     Label::HandleMouseMove(at, delta);
 }
 
+int Textbox::ScrolledLines() const {
+    if (!IsMultiline())
+        return 0;
+    const int room = Size.Y - Appearance.Margin.Bottom - Appearance.TopTextY();
+    const int fitting = std::max(1, (room - Graphics::GlyphHeight) / Graphics::LineHeight + 1);
+    return LineCount(TextSize) > fitting ? fitting : 0;
+}
+
+void Textbox::FollowCaret(int lines) {
+    const int caretLine =
+        Graphics::PositionAtCharIndex(ShownText(), cursor).Y / Graphics::LineHeight;
+    firstLine = std::clamp(firstLine, caretLine - lines + 1, caretLine);
+    firstLine = std::clamp(firstLine, 0, LineCount(TextSize) - lines);
+}
+
+int Textbox::TextShift() const {
+    if (ScrolledLines() == 0)
+        return 0;
+    return TextPosition.Y - Appearance.TopTextY() + firstLine * Graphics::LineHeight;
+}
+
+// A text that outgrows a multiline box is drawn within it, on the lines around the caret.
 void Textbox::Paint(Graphics& g, Point at) {
+    if (const int lines = ScrolledLines()) {
+        FollowCaret(lines);
+        Graphics inside(Size.X, Appearance.TopTextY() + lines * Graphics::LineHeight);
+        PaintText(inside, {0, -TextShift()});
+        g.DrawImage(inside, at.X, at.Y);
+    } else {
+        firstLine = 0;
+        PaintText(g, at);
+    }
+    if (border)
+        g.DrawRect(at.X, at.Y, Size.X, Size.Y, IsFocused() ? White : UnfocusedBorder);
+    if (Appearance.HasIcon())
+        g.DrawIcon(at.X + IconPosition.X, at.Y + IconPosition.Y, Appearance.Icon);
+}
+
+void Textbox::PaintText(Graphics& g, Point at) {
     Label::Paint(g, at);
     const Point origin = at + TextPosition;
     if (IsFocused()) {
@@ -245,10 +290,6 @@ void Textbox::Paint(Graphics& g, Point at) {
     } else if (editedText.empty()) {
         g.DrawText(origin.X, origin.Y, placeholder, TextColour().WithAlpha(PlaceholderAlpha));
     }
-    if (border)
-        g.DrawRect(at.X, at.Y, Size.X, Size.Y, IsFocused() ? White : UnfocusedBorder);
-    if (Appearance.HasIcon())
-        g.DrawIcon(at.X + IconPosition.X, at.Y + IconPosition.Y, Appearance.Icon);
 }
 
 } // namespace ui

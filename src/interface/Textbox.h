@@ -46,6 +46,13 @@ protected:
     void Paint(Graphics& g, Point at) override;
 
 private:
+    void PaintText(Graphics& g, Point at);
+    /// How many lines a multiline text shows when it is taller than the box; 0 while it fits.
+    int ScrolledLines() const;
+    void FollowCaret(int lines);
+    /// How far above its laid-out place the text is drawn.
+    int TextShift() const;
+
     void HandleEditKey(const KeyEvent& event);
     bool HandleShortcut(int key);
     void MoveCursor(int key);
@@ -68,6 +75,7 @@ private:
     std::string editedText;
     std::string placeholder;
     int cursor = 0;
+    int firstLine = 0; ///< the top line shown of a multiline text taller than the box
     InputFilter filter = InputFilter::AnyText;
     int limit = NoLimit;
     bool masked = false;

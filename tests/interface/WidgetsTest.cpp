@@ -7,6 +7,7 @@
 #include "interface/Slider.h"
 #include "interface/Textbox.h"
 #include "interface/WordWrap.h"
+#include "support/interface/FindText.h"
 #include "support/interface/OnEmptyScreen.h"
 
 #include <climits>
@@ -302,6 +303,30 @@ TEST_F(TextboxTest, TextEndsAtTheLimitOrElseAtTheWidth) {
     box.SetLimit(ui::Textbox::NoLimit);
     box.SetMultiline(true);
     EXPECT_EQ(Pasted(many).size(), 100u);
+}
+
+TEST_F(TextboxTest, AMultilineTextTallerThanTheBoxShowsTheCaretsLinesWithinIt) {
+    box.Size = {100, 40}; // three lines
+    box.SetMultiline(true);
+    const auto shown = [&](std::string_view word) {
+        const auto at = FindText(user.manager.GetGraphics(), word);
+        return at && at->Y >= 10 && at->Y < 50;
+    };
+    user.Type("first two three four five six seven eight nine ten eleven twelve thirteen last");
+    EXPECT_TRUE(shown("thirteen"));
+    EXPECT_FALSE(shown("two"));
+    for (int y = 51; y < 90; ++y)
+        for (int x = 10; x < 110; ++x)
+            ASSERT_EQ(user.PixelAt({x, y}), 0u) << x << ", " << y;
+
+    user.Press(ui::key::Home);
+    EXPECT_TRUE(shown("two"));
+    EXPECT_FALSE(shown("thirteen"));
+
+    user.Press(ui::key::End);
+    user.Click(Point{15, 15});
+    user.Type("X");
+    EXPECT_NE(box.GetText().find(" X"), std::string::npos) << box.GetText();
 }
 
 TEST_F(TextboxTest, AMaskedTextNeverReachesTheClipboard) {
