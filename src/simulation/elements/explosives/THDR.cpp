@@ -16,7 +16,7 @@ bool DischargeInto(const UpdateContext& self, const Neighbour& other) {
     self.Pressure() += 100.0f;
     const bool startsFire = self.sim.legacyHeat && rng::OneIn(200);
     if (startsFire) {
-        self.part.life = rng::Between(120, 169);
+        self.part.life = FreshFlameLife();
         self.Become(PT_FIRE);
     }
     return !startsFire;
