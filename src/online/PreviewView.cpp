@@ -28,6 +28,8 @@ constexpr int UnderFrame = 38;        ///< the page caption and the save id, bel
 // While the comment box holds one line.
 constexpr ui::Point CommentBoxPosition{Divider + 4, BottomRow};
 constexpr ui::Point CommentBoxSize{Width - Divider - 48, 17};
+/// What a growing comment box adds to its text's height: its margins and the row below it.
+constexpr int CommentBoxFrame = 26;
 constexpr ui::Point CommentsSize{Width - Divider - 2, Height - 20};
 
 constexpr ui::Colour ProseGrey{180, 180, 180};
@@ -210,12 +212,14 @@ void PreviewView::ResizeCommentBox() {
     // The box itself only moves a step on each tick.
     const ui::Point sizeNow = commentBox->Size;
     commentBox->AutoHeight();
-    const int textHeight = std::exchange(commentBox->Size, sizeNow).Y;
+    // A longer text scrolls inside the box, which reaches at most the top of the window.
+    const int textHeight =
+        std::min(std::exchange(commentBox->Size, sizeNow).Y, Height - CommentBoxFrame - 1);
 
     commentBox->Appearance.VerticalAlign = ui::VerticalAlignment::Top;
-    boxTargetPosition = {CommentBoxPosition.X, Height - textHeight - 26};
+    boxTargetPosition = {CommentBoxPosition.X, Height - textHeight - CommentBoxFrame};
     boxTargetSize = {Width - CommentBoxPosition.X - 4, textHeight + 5};
-    commentsPanel.Size.Y = Height - textHeight - 27;
+    commentsPanel.Size.Y = Height - textHeight - CommentBoxFrame - 1;
 }
 
 /// Nothing is drawn while the server is asked, so the box need not look busy meanwhile.

@@ -414,6 +414,13 @@ TEST_F(Preview, CommentsAfterSigningInAndKeepsWhatWasRefused) {
     EXPECT_EQ(CommentBox().GetText(), "");
     WaitFor("Wow" + rest);
     EXPECT_EQ(Comments().Size.Y, 322);
+
+    user.Click(CommentBox());
+    for (int i = 0; i < 25; ++i)
+        user.Type(rest);
+    user.Frames(60);
+    EXPECT_GE(CommentBox().Position.Y, 0);
+    EXPECT_GE(Comments().Size.Y, 0);
 }
 
 TEST_F(Preview, FavoursLinksAndReports) {
