@@ -19,6 +19,7 @@ constexpr int AuthorLine = 10;
 constexpr int TextRows = 25;
 
 constexpr int CheckBoxSide = 14;
+constexpr int CheckMarkInset = 2;
 /// From the tile's top right corner to the box's top left one.
 constexpr Point CheckBoxOffset{-20, 6};
 
@@ -244,7 +245,8 @@ void SaveButton::PaintCheckBox(Graphics& g, Point at) const {
     g.ClearRect(box.X, box.Y, CheckBoxSide, CheckBoxSide);
     g.DrawRect(box.X, box.Y, CheckBoxSide, CheckBoxSide, White);
     if (selected)
-        g.FillRect(box.X + 2, box.Y + 2, 10, 10, White);
+        g.FillRect(box.X + CheckMarkInset, box.Y + CheckMarkInset,
+                   CheckBoxSide - 2 * CheckMarkInset, CheckBoxSide - 2 * CheckMarkInset, White);
 }
 
 } // namespace ui
