@@ -8,8 +8,8 @@ set(VEXEL_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize ta
 
 set(VEXEL_SAVE_SERVER "127.0.0.1:8820" CACHE STRING "Default save server, as host or host:port")
 set(VEXEL_WEB_ADDRESS "http://${VEXEL_SAVE_SERVER}/" CACHE STRING "Web address in the help text")
-set(VEXEL_REGISTRATION_PAGE "http://${VEXEL_SAVE_SERVER}/Register.html"
-    CACHE STRING "Page on which players create an account")
+set(VEXEL_REGISTRATION_PATH "/Register.html"
+    CACHE STRING "Page of the save server on which players create an account")
 set(VEXEL_CHAT_CHANNEL "" CACHE STRING "Chat channel in the help text")
 set(VEXEL_CONTRIBUTORS "the Vexel developers" CACHE STRING "Contributors in the help text")
 set(VEXEL_UPDATE_PUBLIC_KEY ""

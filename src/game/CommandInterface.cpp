@@ -28,5 +28,5 @@ int CommandInterface::FindElementByName(std::string_view name) const {
         return PT_C5;
     if (upper == "NONE")
         return PT_NONE;
-    return model.GetSimulation().ElementIdByName(name);
+    return model.GetSimulation().FirstEnabledElementNamed(name);
 }

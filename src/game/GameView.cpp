@@ -1,6 +1,7 @@
 // The view's construction, its frame, and what it keeps of the model's state.
 #include "game/GameView.h"
 
+#include "client/Client.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
 #include "graphics/Glyphs.h"
@@ -14,7 +15,8 @@ GameView::GameView(GameController& gameController)
       toolStrip(*this, [this](int slot, Tool& tool) { ChooseTool(slot, tool); }),
       bottomBar(*this, gameController),
       colourSelector(*this, gameController),
-      hud(gameController) {
+      hud(gameController),
+      help(Client::Instance().SaveServerHost()) {
     AddColumnButton(WindowHeight - 32, glyph::Magnifier, "Search for elements")
         .SetActionCallback([this] { controller.OpenElementSearch(); });
 }

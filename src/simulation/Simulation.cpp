@@ -43,10 +43,14 @@ void Simulation::ClearSim() {
 }
 
 int Simulation::ElementIdByName(std::string_view name) const {
+    return name.empty() ? -1 : FirstEnabledElementNamed(name);
+}
+
+int Simulation::FirstEnabledElementNamed(std::string_view name) const {
     const std::string wanted = ToLower(name);
     for (int id = 1; id < PT_NUM; ++id) {
         const Element& element = elements[id];
-        if (element.Enabled && !element.Name.empty() && ToLower(element.Name) == wanted)
+        if (element.Enabled && ToLower(element.Name) == wanted)
             return id;
     }
     return -1;

@@ -124,8 +124,12 @@ public:
     bool IsEnabledElement(int type) const { return IsElementId(type) && elements[type].Enabled; }
     /// Of an element id, as `BuildMoveTable` last derived them.
     const ElementFacts& FactsOf(int type) const { return facts[type]; }
-    /// Ignores case; -1 when no enabled element has the name.
+    /// Ignores case; -1 when no enabled element has the name. The empty name finds nothing, so an
+    /// empty text is never read as an element.
     int ElementIdByName(std::string_view name) const;
+    /// Ignores case; -1 when no enabled element has the name. The empty name finds the first
+    /// enabled element that has none yet, such as one a script has just allocated.
+    int FirstEnabledElementNamed(std::string_view name) const;
     /// To be called after any change to `elements`.
     void BuildMoveTable();
 

@@ -66,6 +66,11 @@ TEST_F(Broker, DeliversEachKindOfAnswerAndAuthenticatesOnlyTheForm) {
         EXPECT_EQ(call.userId, call.isPost ? "1" : "") << call.target;
 }
 
+TEST_F(Broker, AProfileIsSavedOnlyWhenTheStatusIsExactlyOne) {
+    server.State()->files["/Profile.json"] = R"({"Status": 1.9})";
+    EXPECT_FALSE(Await(client.SaveUserInfoAsync({})));
+}
+
 TEST_F(Broker, FailuresAreLoggedAndReported) {
     const std::string url = client.SaveServerUrl("");
     server.State()->files["/Profile.json"] = "Oops";

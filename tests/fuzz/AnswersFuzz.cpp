@@ -5,7 +5,8 @@
 void FuzzOne(ByteView input) {
     const auto parseWith = [input](auto... parsers) { (void(parsers(AsText(input))), ...); };
     parseWith(ParseStartUp, ParseSignIn, ParseSaveListing, ParseTagListing, ParseSaveInfo,
-              ParseComments, ParseUserInfo, ParseStatus, ParseTagEdit, ParseVote, ParseUpload);
+              ParseComments, ParseUserInfo, ParseStatus, ParseProfileStatus, ParseTagEdit,
+              ParseVote, ParseUpload);
 }
 
 std::vector<Bytes> FuzzSeeds() {

@@ -220,8 +220,10 @@ TEST_F(Controller, InterpreterIsKeptInformedAndCanSwallowKeys) {
 TEST_F(Controller, CommandsKnowElementsAndFieldsByName) {
     const CommandInterface commands(Game(), Model());
     Sim().elements[PT_SAND].Enabled = false;
-    const std::pair<const char*, int> elements[] = {
-        {"c4", PT_PLEX}, {"C5", PT_C5}, {"none", PT_NONE}, {"wAtR", PT_WATR}, {"SAND", -1}};
+    Sim().elements[BuiltInElementCount].Enabled = true; // as allocated, still without a name
+    const std::pair<const char*, int> elements[] = {{"c4", PT_PLEX},   {"C5", PT_C5},
+                                                    {"none", PT_NONE}, {"wAtR", PT_WATR},
+                                                    {"SAND", -1},      {"", BuiltInElementCount}};
     for (const auto& [name, id] : elements)
         EXPECT_EQ(commands.FindElementByName(name), id) << name;
 

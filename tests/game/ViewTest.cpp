@@ -7,6 +7,7 @@
 #include "support/game/GameScreen.h"
 #include "support/interface/FindText.h"
 #include "util/Files.h"
+#include "util/Product.h"
 
 namespace {
 
@@ -447,6 +448,25 @@ TEST_F(Playing, SignIsWrittenEditedMovedAndDeleted) {
     user.Click({50, 50});
     user.Click("Delete");
     EXPECT_EQ(Sim().signs, std::vector<Sign>(MaxSigns - 1, {"Far", 500, 300, Sign::Left}));
+}
+
+/// The player has chosen a save server of their own.
+struct OwnServer : GameScreen {
+    void SetUp() override {
+        client.StorePref("SaveServerHost", "127.0.0.1:1");
+        Start();
+    }
+};
+
+TEST_F(OwnServer, HelpTextSendsNewPlayersToItsRegistrationPage) {
+    user.Frames(1);
+    const auto shows = [&](std::string_view host) {
+        const std::string page =
+            "http://" + std::string(host) + std::string(product::RegistrationPath);
+        return FindText(user.manager.GetGraphics(), page).has_value();
+    };
+    EXPECT_TRUE(shows("127.0.0.1:1"));
+    EXPECT_FALSE(shows(product::DefaultSaveServer));
 }
 
 } // namespace

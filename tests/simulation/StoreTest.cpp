@@ -157,8 +157,10 @@ TEST_F(Store, FieldsAreReachedByName) {
     FindField(Particle::DescribeFields(), "dcolour")->Set(part, 0xFF00FF00u);
     EXPECT_EQ(part.dcolour, 0xFF00FF00u);
 
+    sim.elements[BuiltInElementCount].Enabled = true;
     EXPECT_EQ(sim.ElementIdByName("watr"), PT_WATR);
     EXPECT_EQ(sim.ElementIdByName(""), -1);
+    EXPECT_EQ(sim.FirstEnabledElementNamed(""), BuiltInElementCount);
     EXPECT_EQ(sim.ElementIdByName("BRAN"), -1);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class Canvas;
 
 /// The page of instructions that lies over the game screen at the start, and on request.
 class HelpText {
 public:
-    HelpText();
+    /// The text sends new players to the registration page of this save server.
+    explicit HelpText(std::string_view saveServerHost);
 
     void FadeOut();
     void Toggle();

@@ -15,6 +15,7 @@ struct Case {
     int product; ///< disabled in the second run
     bool partnerChanges;
     void (*prepare)(Simulation& sim, Particle& actor, Particle* partner);
+    int productCtype = 0; ///< when not 0, the way of making the product that is wanted
 };
 
 void Press(Simulation& sim, Particle&, Particle*) {
@@ -46,6 +47,7 @@ const Case Cases[] = {
          sim.legacyHeat = true;
      }},
     {"fire lighting an explosive", PT_FIRE, PT_NITR, PT_FIRE, true, Press},
+    {"fire burning thermite to metal", PT_FIRE, PT_THRM, PT_LAVA, true, nullptr, PT_BMTL},
     {"lightning striking plutonium", PT_LIGH, PT_PLUT, PT_NEUT, true, nullptr},
     {"vibranium bursting", PT_VIBR, PT_NONE, PT_EXOT, false,
      [](Simulation&, Particle& vibranium, Particle*) { vibranium.life = 1; }},
@@ -62,6 +64,7 @@ const Case Cases[] = {
 struct DisabledProduct : Scene {
     struct Outcome {
         int type; ///< of the particle that changes
+        int ctype;
         int nextDraw;
         float pressure;
     };
@@ -79,8 +82,8 @@ struct DisabledProduct : Scene {
         sim.elements[rule.product].Enabled = productEnabled;
         rng::Seed(seed);
         Update(actor);
-        const Outcome outcome{(rule.partnerChanges ? *partner : actor).type, rng::Next(),
-                              sim.PressureAt(X, Y)};
+        const Particle& changed = rule.partnerChanges ? *partner : actor;
+        const Outcome outcome{changed.type, changed.ctype, rng::Next(), sim.PressureAt(X, Y)};
         sim.elements[rule.product].Enabled = true;
         return outcome;
     }
@@ -90,10 +93,14 @@ TEST_F(DisabledProduct, StillTakesTheDrawsOfTheRuleThatWouldHaveMadeIt) {
     for (const Case& rule : Cases) {
         SCOPED_TRACE(rule.name);
         unsigned seed = 1;
-        while (seed < 5000 && Run(rule, seed, true).type != rule.product)
+        const auto makesProduct = [&](const Outcome& outcome) {
+            return outcome.type == rule.product &&
+                   (!rule.productCtype || outcome.ctype == rule.productCtype);
+        };
+        while (seed < 5000 && !makesProduct(Run(rule, seed, true)))
             ++seed;
         const Outcome made = Run(rule, seed, true);
-        ASSERT_EQ(made.type, rule.product);
+        ASSERT_TRUE(makesProduct(made));
 
         const Outcome refused = Run(rule, seed, false);
         EXPECT_NE(refused.type, rule.product);

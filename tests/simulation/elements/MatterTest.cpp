@@ -136,6 +136,24 @@ TEST_F(Matter, CarbonatedWaterPassesOnItsCountdownAndFizzesInAVacuum) {
     EXPECT_EQ(Pressure(), 0);
 }
 
+TEST_F(Matter, CarbonatedWaterFizzesOnASolidForADrawOfTwoWhenThePressureIsBelowZero) {
+    // In single precision 2 - p would round to 2 here, and a draw of 2 would not fizz.
+    constexpr float HairBelowZero = -1e-7f;
+    const auto fizzes = [&](unsigned seed, float pressure) {
+        Sweep();
+        Particle& water = Put(X, Y, PT_CBNW);
+        Put(X + 1, Y, PT_METL);
+        Pressure() = pressure;
+        rng::Seed(seed);
+        Update(water);
+        return water.type == PT_CO2;
+    };
+    unsigned seed = 1;
+    while (seed < 100'000 && !(fizzes(seed, HairBelowZero) && !fizzes(seed, -HairBelowZero)))
+        ++seed;
+    EXPECT_LT(seed, 100'000u) << "no draw of 2 told the two pressures apart";
+}
+
 TEST_F(Matter, GelClingsUntilItIsFull) {
     Particle& gel = Put(X, Y, PT_GEL);
     const Particle& sand = Put(X + 1, Y + 1, PT_SAND);

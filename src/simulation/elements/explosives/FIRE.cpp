@@ -31,14 +31,17 @@ void BurnOut(const UpdateContext& self) {
     }
 }
 
+// The pressure is the air's, not the particle's, so it rises whether or not LAVA is enabled.
 void LightThermite(Simulation& sim, const Neighbour& thermite) {
     const bool burnsToMetal = rng::OneIn(500);
-    if (!sim.PartChangeType(thermite, PT_LAVA))
+    const bool melted = sim.PartChangeType(thermite, PT_LAVA);
+    if (burnsToMetal)
+        sim.PressureAt(thermite.x, thermite.y) += 50.0f;
+    if (!melted)
         return;
     thermite.part.temp = 3500.0f;
     if (burnsToMetal) {
         thermite.part.ctype = PT_BMTL;
-        sim.PressureAt(thermite.x, thermite.y) += 50.0f;
     } else {
         thermite.part.ctype = PT_THRM;
         thermite.part.life = 400;

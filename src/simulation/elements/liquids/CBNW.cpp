@@ -21,12 +21,14 @@ void Sparkle(int& shade) {
 }
 
 /// Bubbles form on grains after a delay, and at once on any solid that is not perfectly smooth.
+/// The solid's chance is weighed in double precision: in single, a pressure a hair below zero
+/// rounds 2 - p down to 2 and loses the draw of 2.
 void SeedBubbles(const UpdateContext& self, const Neighbour& other) {
     const Element& element = self.sim.elements[other.type];
     if (element.Has(TYPE_PART) && rng::OneIn(83))
         self.part.tmp = rng::Below(25);
     else if (element.Has(TYPE_SOLID) && !IsOneOf(other.type, PT_DMND, PT_GLAS) &&
-             float(rng::Below(6667)) < Rounded(2.0f - self.Pressure()))
+             double(rng::Below(6667)) < Rounded(2.0 - self.Pressure()))
         Fizz(self, 0.2f);
 }
 
