@@ -25,15 +25,6 @@ Result<Value> ReadObject(std::string_view body, auto read) {
     return read(*answer);
 }
 
-/// Done when `succeeded` says so of the answer's "Status", else refused with its "Error".
-Result<> ReadStatus(std::string_view body, bool (*succeeded)(const Json& status)) {
-    return ReadObject<std::monostate>(body, [succeeded](const Json& answer) -> Result<> {
-        if (!succeeded(answer["Status"]))
-            return Refusal(answer);
-        return Success;
-    });
-}
-
 auto ReadEach(const Json& array, auto read) {
     std::vector<decltype(read(array))> records;
     for (const Json& element : array.Elements())
@@ -147,11 +138,11 @@ Result<UserInfo> ParseUserInfo(std::string_view body) {
 }
 
 Result<> ParseStatus(std::string_view body) {
-    return ReadStatus(body, [](const Json& status) { return status.AsInt() == 1; });
-}
-
-Result<> ParseProfileStatus(std::string_view body) {
-    return ReadStatus(body, [](const Json& status) { return status.AsNumber() == 1; });
+    return ReadObject<std::monostate>(body, [](const Json& answer) -> Result<> {
+        if (answer["Status"].AsInt() != 1)
+            return Refusal(answer);
+        return Success;
+    });
 }
 
 Result<std::vector<std::string>> ParseTagEdit(std::string_view body) {

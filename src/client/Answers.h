@@ -33,8 +33,6 @@ Result<UserInfo> ParseUserInfo(std::string_view body);
 /// The answer to a change: done, or refused with a reason. "Status" is truncated before it is
 /// compared with 1, so 1.9 is done too.
 Result<> ParseStatus(std::string_view body);
-/// The same for a change to the user's profile, except that only a "Status" of exactly 1 is done.
-Result<> ParseProfileStatus(std::string_view body);
 /// The save's tags after the change.
 Result<std::vector<std::string>> ParseTagEdit(std::string_view body);
 

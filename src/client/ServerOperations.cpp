@@ -216,5 +216,5 @@ RequestFor<UserInfo> Client::GetUserInfoAsync(std::string_view name) const {
 RequestFor<std::monostate> Client::SaveUserInfoAsync(const UserInfo& info) const {
     const std::vector<FormField> fields = {{"Biography", info.Biography},
                                            {"Location", info.Location}};
-    return InBackground(Caller(*this).Post("/Profile.json", fields), ParseProfileStatus);
+    return InBackground(Caller(*this).Post("/Profile.json", fields), ParseStatus);
 }

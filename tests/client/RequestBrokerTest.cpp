@@ -66,9 +66,11 @@ TEST_F(Broker, DeliversEachKindOfAnswerAndAuthenticatesOnlyTheForm) {
         EXPECT_EQ(call.userId, call.isPost ? "1" : "") << call.target;
 }
 
-TEST_F(Broker, AProfileIsSavedOnlyWhenTheStatusIsExactlyOne) {
+TEST_F(Broker, AProfileIsSavedWhenItsTruncatedStatusIsOne) {
     server.State()->files["/Profile.json"] = R"({"Status": 1.9})";
-    EXPECT_FALSE(Await(client.SaveUserInfoAsync({})));
+    EXPECT_TRUE(Await(client.SaveUserInfoAsync({})));
+    server.State()->files["/Profile.json"] = R"({"Status": 0.9, "Error": "No"})";
+    EXPECT_EQ(Await(client.SaveUserInfoAsync({})).Error(), "No");
 }
 
 TEST_F(Broker, FailuresAreLoggedAndReported) {

@@ -203,8 +203,7 @@ TEST(Answers, AnythingButOneJsonValueOfTheRightKindIsUnreadable) {
             Outcome(ParseStartUp(body)),     Outcome(ParseSignIn(body)),
             Outcome(ParseSaveListing(body)), Outcome(ParseTagListing(body)),
             Outcome(ParseSaveInfo(body)),    Outcome(ParseUserInfo(body)),
-            Outcome(ParseStatus(body)),      Outcome(ParseProfileStatus(body)),
-            Outcome(ParseTagEdit(body))};
+            Outcome(ParseStatus(body)),      Outcome(ParseTagEdit(body))};
         EXPECT_THAT(outcomes, testing::Each("Could not read response")) << body;
     }
     EXPECT_FALSE(ParseComments("{}"));
@@ -227,8 +226,6 @@ TEST(Answers, EachOperationJudgesSuccessItsOwnWay) {
     EXPECT_EQ(Outcome(ParseStatus("{}")), "");
     EXPECT_TRUE(ParseStatus(R"({"Status": 1.9})"));
     EXPECT_FALSE(ParseStatus(R"({"Status": 2})"));
-    EXPECT_TRUE(ParseProfileStatus(R"({"Status": 1})"));
-    EXPECT_FALSE(ParseProfileStatus(R"({"Status": 1.9})"));
     EXPECT_FALSE(ParseSignIn(R"({"Status": 1.9})"));
     EXPECT_THAT(*ParseTagEdit(R"({"Status": 0.5})"), IsEmpty());
 

@@ -5,8 +5,7 @@
 void FuzzOne(ByteView input) {
     const auto parseWith = [input](auto... parsers) { (void(parsers(AsText(input))), ...); };
     parseWith(ParseStartUp, ParseSignIn, ParseSaveListing, ParseTagListing, ParseSaveInfo,
-              ParseComments, ParseUserInfo, ParseStatus, ParseProfileStatus, ParseTagEdit,
-              ParseVote, ParseUpload);
+              ParseComments, ParseUserInfo, ParseStatus, ParseTagEdit, ParseVote, ParseUpload);
 }
 
 std::vector<Bytes> FuzzSeeds() {
