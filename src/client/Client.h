@@ -66,6 +66,8 @@ public:
     std::string SaveServerHost() const;
     /// The address of `path`, which begins with "/", in the server's interface.
     std::string SaveServerUrl(std::string_view path) const;
+    /// The address of the web page at `path`, which begins with "/", directly under the host.
+    std::string SaveServerPage(std::string_view path) const;
 
     /// Main thread only. The session is not taken into use: that is for SetUserSession.
     Result<UserSession> SignIn(const std::string& name, std::string_view password);

@@ -76,7 +76,11 @@ std::string Client::SaveServerHost() const {
 }
 
 std::string Client::SaveServerUrl(std::string_view path) const {
-    return "http://" + SaveServerHost() + "/Retrolab" + std::string(path);
+    return SaveServerPage("/Retrolab" + std::string(path));
+}
+
+std::string Client::SaveServerPage(std::string_view path) const {
+    return "http://" + SaveServerHost() + std::string(path);
 }
 
 Result<UserSession> Client::SignIn(const std::string& name, std::string_view password) {

@@ -161,9 +161,8 @@ void GameController::FollowSignLink(ui::Point at) {
     if (const char kind = sign->text[LinkKindAt]; kind == 'c')
         ShowSavePreview(id, 0, false);
     else if (kind == 't')
-        ui::WindowManager::Instance().GetDesktop().openUri(
-            "http://" + Client::Instance().SaveServerHost() +
-            "/Discussions/Thread/View.html?Thread=" + std::to_string(id));
+        ui::WindowManager::Instance().GetDesktop().openUri(Client::Instance().SaveServerPage(
+            "/Discussions/Thread/View.html?Thread=" + std::to_string(id)));
 }
 
 bool GameController::RouteMouseWheel(ui::Point at, int delta) {

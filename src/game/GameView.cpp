@@ -8,6 +8,7 @@
 #include "interface/Button.h"
 #include "renderer/Renderer.h"
 #include "renderer/SaveRenderer.h"
+#include "util/Product.h"
 
 GameView::GameView(GameController& gameController)
     : Window({0, 0}, {WindowWidth, WindowHeight}),
@@ -16,7 +17,7 @@ GameView::GameView(GameController& gameController)
       bottomBar(*this, gameController),
       colourSelector(*this, gameController),
       hud(gameController),
-      help(Client::Instance().SaveServerHost()) {
+      help(Client::Instance().SaveServerPage(product::RegistrationPath)) {
     AddColumnButton(WindowHeight - 32, glyph::Magnifier, "Search for elements")
         .SetActionCallback([this] { controller.OpenElementSearch(); });
 }

@@ -36,7 +36,7 @@ constexpr std::string_view Instructions =
     "'L' will load the most recent stamp, 'K' shows a library of stamps you saved.\n"
     "'P' will take a screenshot and save it into the current directory.\n";
 
-std::string ComposeMessage(std::string_view saveServerHost) {
+std::string ComposeMessage(std::string_view registrationPage) {
     using namespace product;
     std::string text;
     const auto add = [&text](const auto&... pieces) { (text.append(pieces), ...); };
@@ -48,7 +48,7 @@ std::string ComposeMessage(std::string_view saveServerHost) {
     add(Instructions, "\n");
     add("Contributors: ", Contributors, "\n\n");
     add("\bgTo use online features such as saving, you need to register at: ");
-    add("\brhttp://", saveServerHost, RegistrationPath, "\n\n");
+    add("\br", registrationPage, "\n\n");
     add("\bt", version, ".", std::to_string(BuildNumber), " ", Platform, " X86 ");
     add(IsSse2 ? "X86_SSE2 " : "", "LUACONSOLE GRAVFFT \n");
     return text;
@@ -56,8 +56,8 @@ std::string ComposeMessage(std::string_view saveServerHost) {
 
 } // namespace
 
-HelpText::HelpText(std::string_view saveServerHost)
-    : message(ComposeMessage(saveServerHost)), framesLeft(ShownAtStart) {}
+HelpText::HelpText(std::string_view registrationPage)
+    : message(ComposeMessage(registrationPage)), framesLeft(ShownAtStart) {}
 
 void HelpText::FadeOut() {
     framesLeft = std::min(framesLeft, FadeLength);

@@ -8,8 +8,8 @@ class Canvas;
 /// The page of instructions that lies over the game screen at the start, and on request.
 class HelpText {
 public:
-    /// The text sends new players to the registration page of this save server.
-    explicit HelpText(std::string_view saveServerHost);
+    /// The text sends new players to `registrationPage`, on the save server they use.
+    explicit HelpText(std::string_view registrationPage);
 
     void FadeOut();
     void Toggle();
